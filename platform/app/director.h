@@ -1,0 +1,90 @@
+// The frame loop: design resolution and visible size, the running scene, pause and the virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/geometry.h"
+#include "platform/core/ref.h"
+#include "platform/render/draw_list.h"
+
+namespace px {
+
+class RenderView;
+class Scene;
+
+enum class FitPolicy {
+    ShowAll, // the whole design area is visible, aspect kept; borders where the frame's aspect differs
+};
+
+class Director {
+public:
+    Director();
+    ~Director();
+
+    // The view is made by the start-up code (or handed over by the host) through the engine's backend.
+    RenderView* getView() const { return view_.get(); }
+    void setView(std::unique_ptr<RenderView> view);
+
+    void setDesignResolution(Size design, FitPolicy policy);
+    Size getDesignResolution() const { return design_; }
+    // The design-space size and origin of what the frame shows.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getFrameSize() const;
+    // Pixels per design unit and the pixel rectangle the design area covers (y down, from the top-left).
+    float getContentScale() const;
+    Rect getViewportInPixels() const;
+    // A window point in pixels (y down) to world design coordinates (y up).
+    Vec2 pixelToWorld(Vec2 pixel) const;
+
+    void setAnimationInterval(float seconds) { interval_ = seconds; }
+    float getAnimationInterval() const { return interval_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    // The only projection the engine has; kept so start-up code states what it relies on.
+    void setProjection2D() {}
+
+    // The replaced scene leaves at the start of the next frame and is freed at its end.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+
+    // Paused: actions and scheduled call-backs stand still; drawing and input go on.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
+    // Stopped: the loop draws nothing and steps nothing (the application is in the background).
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // One frame: pending scene change, loaded textures, schedules and actions (unless paused), the draw
+    // list, presentation, then the autorelease pool. Headless code calls it with a fixed dt.
+    void step(float dt);
+    // Virtual seconds stepped so far (paused frames included) and frames done.
+    double getTotalTime() const { return totalTime_; }
+    uint64_t getFrameCount() const { return frames_; }
+    const DrawList& getDrawList() const { return drawList_; }
+    // Rebuilds the draw list of the running scene now (for screenshots between frames).
+    const DrawList& buildDrawList();
+
+private:
+    void switchScene();
+
+    std::unique_ptr<RenderView> view_;
+    Size design_{480, 800};
+    FitPolicy policy_ = FitPolicy::ShowAll;
+    float interval_ = 1.0f / 60;
+    bool displayStats_ = false;
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    bool paused_ = false;
+    bool animating_ = true;
+    double totalTime_ = 0;
+    uint64_t frames_ = 0;
+    DrawList drawList_;
+};
+
+} // namespace px

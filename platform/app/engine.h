@@ -1,0 +1,71 @@
+// The engine: one object owning every service, reached through px::engine() and the shortcuts below.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace px {
+
+class ActionManager;
+class Backend;
+class ContentFiles;
+class Director;
+class EventDispatcher;
+class NotificationCenter;
+class Scheduler;
+class SettingsStore;
+class SoundPlayer;
+class SpriteFrameCache;
+class StaticMethods;
+class TextureCache;
+
+struct EngineOptions {
+    std::filesystem::path contentRoot;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<SettingsStore> settings; // memory-only when null
+    std::unique_ptr<StaticMethods> host;     // a host without methods when null
+};
+
+// One engine exists at a time (a test makes a fresh one per case). Destroying it frees every scene,
+// texture and listener.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    Director& director();
+    Scheduler& scheduler();
+    ActionManager& actions();
+    EventDispatcher& events();
+    NotificationCenter& notifications();
+    TextureCache& textures();
+    SpriteFrameCache& frames();
+    SoundPlayer& sound();
+    SettingsStore& settings();
+    StaticMethods& host();
+    void setHost(std::unique_ptr<StaticMethods> host);
+    Backend& backend();
+    const ContentFiles& content() const;
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+};
+
+inline Engine& engine() { return Engine::current(); }
+Director& director();
+Scheduler& scheduler();
+EventDispatcher& events();
+NotificationCenter& notifications();
+TextureCache& textures();
+SpriteFrameCache& frames();
+SoundPlayer& sound();
+SettingsStore& settings();
+StaticMethods& host();
+
+} // namespace px

@@ -1,0 +1,42 @@
+// Delivers touches and keys to listeners: scene-graph listeners front to back (drawn last = asked first),
+// then fixed-priority ones. Adding or removing listeners from inside a handler is safe.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/input/event_listener.h"
+
+namespace px {
+
+class EventDispatcher {
+public:
+    // Listeners of a node only hear events while the node is in the running scene and not paused by its
+    // scene-graph state; they are removed when the node is cleaned up.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Lower numbers are asked first; all after scene-graph listeners.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    size_t listenerCount() const { return listeners_.size(); }
+
+    // Each finger is dispatched on its own, in the order given.
+    void touchBegan(int id, Vec2 world);
+    void touchMoved(int id, Vec2 world);
+    void touchEnded(int id, Vec2 world);
+    void touchCancelled(int id, Vec2 world);
+    void keyReleased(int keyCode);
+
+private:
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<RefPtr<TouchListener>> claimedBy;
+    };
+    std::vector<RefPtr<EventListener>> orderedListeners() const;
+    void finishTouch(int id, Vec2 world, bool cancelled);
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::map<int, ActiveTouch> touches_;
+};
+
+} // namespace px

@@ -1,0 +1,43 @@
+// Rendering as data: the frame's textured quads in drawing order, consumed by a backend or a test.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace px {
+
+class Texture;
+
+enum class BlendMode : uint8_t {
+    Alpha,    // source over
+    Additive, // glows, particles
+};
+
+struct DrawVertex {
+    Vec2 position; // world (design) coordinates, y up
+    Vec2 uv;       // 0..1 in the texture, v down
+};
+
+struct DrawQuad {
+    const Texture* texture = nullptr; // nullptr: a solid colour quad
+    BlendMode blend = BlendMode::Alpha;
+    Color4B color;                    // multiplied into the texture; alpha carries the opacity
+    DrawVertex vertices[4];           // bottom-left, bottom-right, top-right, top-left
+};
+
+class DrawList {
+public:
+    void clear() { quads_.clear(); }
+    void add(const DrawQuad& quad) { quads_.push_back(quad); }
+    const std::vector<DrawQuad>& quads() const { return quads_; }
+    size_t size() const { return quads_.size(); }
+    // Consecutive quads sharing texture and blend: the draw calls a batching backend makes.
+    size_t batchCount() const;
+
+private:
+    std::vector<DrawQuad> quads_;
+};
+
+} // namespace px

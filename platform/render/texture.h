@@ -1,0 +1,50 @@
+// A decoded RGBA image shared by sprites; the renderer uploads it on first use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/core/ref.h"
+
+namespace px {
+
+class Texture : public Ref {
+public:
+    // Pixels are RGBA, 4 bytes each, rows from the top, straight (not premultiplied) alpha.
+    static Texture* create(std::string key, int width, int height, std::vector<uint8_t> pixels);
+
+    const std::string& key() const { return key_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {float(width_), float(height_)}; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // Nearest-neighbour sampling instead of smoothing.
+    void setNearestFilter(bool nearest);
+    bool nearestFilter() const { return nearest_; }
+
+    // Opaque per-backend data (an uploaded texture), owned by the texture.
+    struct BackendData {
+        virtual ~BackendData() = default;
+    };
+    BackendData* backendData() const { return backendData_.get(); }
+    void setBackendData(std::unique_ptr<BackendData> data) { backendData_ = std::move(data); }
+    // Bumped when pixels or filtering change so backends re-upload.
+    uint32_t revision() const { return revision_; }
+
+    bool init(std::string key, int width, int height, std::vector<uint8_t> pixels);
+
+private:
+    std::string key_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    bool nearest_ = false;
+    uint32_t revision_ = 0;
+    std::unique_ptr<BackendData> backendData_;
+};
+
+} // namespace px

@@ -1,0 +1,38 @@
+// Decoded pictures by file name, loaded at once or on a worker thread with completions on the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/ref.h"
+#include "platform/render/texture.h"
+
+namespace px {
+
+class ContentFiles;
+
+class TextureCache {
+public:
+    // deterministic: each frame delivers exactly the oldest pending load (waiting for its decode), so
+    // virtual time never depends on disk speed; otherwise every finished load, still in request order.
+    TextureCache(const ContentFiles& content, bool deterministic);
+    ~TextureCache();
+
+    // nullptr (and one log line) when the file is missing or not a picture.
+    Texture* addImage(const std::string& file);
+    // The call-back runs on the main thread during a later frame, in request order; with nullptr on failure.
+    void addImageAsync(const std::string& file, std::function<void(Texture*)> done);
+    Texture* getTextureForKey(const std::string& file) const;
+    void removeAllTextures();
+    size_t pendingLoads() const;
+    // Called by the director at the start of every frame.
+    void deliverCompletedLoads();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace px
