@@ -1,0 +1,149 @@
+// Reading one entry of the level and layout tables into plain values, the way the board set-up reads them.
+#include "board/level_record.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "platform/core/log.h"
+
+namespace px {
+namespace {
+
+constexpr int kMaxKinds = 6;
+constexpr int kLastGoalType = 20;
+constexpr int kLastTimedMoveLimit = 59;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// One log line per rejected entry, naming the table and the level.
+void reportFault(const char* table, int level, const std::string& fault) {
+    log("%s level %d: %s", table, level, fault.c_str());
+}
+
+std::optional<std::string> missingSeparator(std::string_view entry) {
+    for (const char separator : {'^', '#', '|', '@'}) {
+        if (entry.find(separator) == std::string_view::npos) return std::string("no '") + separator + "'";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> splitText(std::string text, std::string separator) {
+    if (separator.empty()) return {text};
+    text += separator;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string::npos) break;
+        pieces.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    return pieces;
+}
+
+std::vector<std::string> splitBetween(std::string text, std::string first, std::string second) {
+    const size_t firstAt = text.find(first);
+    const size_t start = firstAt == std::string::npos ? 0 : firstAt + 1;
+    const size_t secondAt = text.find(second);
+    const size_t end = secondAt == std::string::npos || secondAt < start ? text.size() : secondAt;
+    return splitText(text.substr(start, end - start), ",");
+}
+
+int leadingInt(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    long long value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) break;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::optional<LevelRecord> readLevelRecord(int level, std::string_view entry) {
+    const char* table = "LevelData";
+    const std::string text(entry);
+    if (const auto fault = missingSeparator(entry)) {
+        reportFault(table, level, *fault);
+        return std::nullopt;
+    }
+
+    LevelRecord record;
+    record.kindCount = leadingInt(splitBetween(text, "#", "|").front());
+    if (record.kindCount < 1 || record.kindCount > kMaxKinds) {
+        reportFault(table, level, "fruit kinds " + std::to_string(record.kindCount) + " outside 1 to 6");
+        return std::nullopt;
+    }
+
+    for (const std::string& piece : splitBetween(text, "|", "@")) {
+        const auto parts = splitText(piece, ":");
+        if (parts.size() < 2) {
+            reportFault(table, level, "goal '" + piece + "' has no count");
+            return std::nullopt;
+        }
+        const LevelGoal goal{leadingInt(parts[0]), leadingInt(parts[1])};
+        if (goal.type < 0 || goal.type > kLastGoalType) {
+            reportFault(table, level, "goal type " + std::to_string(goal.type) + " outside 0 to 20");
+            return std::nullopt;
+        }
+        record.goals.push_back(goal);
+    }
+
+    record.limit = leadingInt(splitBetween(text, "^", "#").front());
+    record.timed = record.limit > kLastTimedMoveLimit;
+    record.starScale = leadingInt(splitText(text, "@")[1]);
+    return record;
+}
+
+std::optional<std::vector<LayoutCell>> readLevelLayout(int level, std::string_view entry) {
+    const char* table = "LevelTileData";
+    std::vector<LayoutCell> cells;
+    bool anyPlayingCell = false;
+    for (const std::string& piece : splitText(std::string(entry), "^")) {
+        const auto numbers = splitText(piece, "|");
+        if (numbers.size() < 3) {
+            reportFault(table, level, "cell '" + piece + "' has fewer than three numbers");
+            return std::nullopt;
+        }
+        const LayoutCell cell{leadingInt(numbers[0]), leadingInt(numbers[1]), leadingInt(numbers[2])};
+        if (cell.x < 0 || cell.x >= kGridSize || cell.y < 0 || cell.y >= kGridSize) {
+            reportFault(table, level, "cell '" + piece + "' lies outside the 9 x 9 board");
+            return std::nullopt;
+        }
+        if (cell.code < kPlaceholderCode) continue;
+        anyPlayingCell = anyPlayingCell || cell.code > kPlaceholderCode;
+        cells.push_back(cell);
+    }
+    if (!anyPlayingCell) {
+        reportFault(table, level, "no cell of code 2 or more");
+        return std::nullopt;
+    }
+    return cells;
+}
+
+std::string layoutTextFromTiles(const std::function<int(int x, int yFromTop)>& tileIdAt) {
+    std::string text;
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            const int id = tileIdAt(x, y);
+            if (id < 1) continue;
+            char cell[48];
+            std::snprintf(cell, sizeof cell, "%d|%d|%d", x, kGridSize - 1 - y, id);
+            if (!text.empty()) text += '^';
+            text += cell;
+        }
+    }
+    return text;
+}
+
+} // namespace px
