@@ -14,11 +14,11 @@ using HostArg = std::variant<int, float, bool>;
 // Looks up a static method by class path ("com/x/Y"), name and JNI descriptor ("(FFFI)V") and calls it.
 // Every call looks the method up afresh; nothing is cached between calls.
 class StaticMethods {
-public:
+  public:
     virtual ~StaticMethods() = default;
 
-    // nullopt when the class or method cannot be found (the caller then does nothing and reads 0);
-    // otherwise the int result, 0 for a void method.
+    // nullopt when the class or method cannot be found, the arguments do not fit the descriptor or the
+    // method threw (the caller then does nothing and reads 0); otherwise the int result, 0 for a void method.
     virtual std::optional<int> call(const std::string& classPath, const std::string& method,
                                     const std::string& descriptor, const std::vector<HostArg>& args) = 0;
 };
