@@ -1,0 +1,124 @@
+// Every entry of the level and layout tables against the shipped ranges and the fit of goals to boards.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/level_record.h"
+#include "content/levels/level_tables.h"
+#include "level1_map.h"
+#include "platform/core/log.h"
+
+namespace px {
+namespace {
+
+constexpr int kTimedLevels = 24;
+const std::set<int> kShippedGoalTypes = {0, 1, 2, 3, 17, 18, 19, 20};
+const std::set<int> kLandCodes = {3, 4, 7, 8, 11, 12};
+const std::set<int> kIceCodes = {5, 6, 7, 8, 11, 12};
+constexpr int kMudCode = 9;
+constexpr int kCollectibleCode = 10;
+
+using Violations = std::vector<std::string>;
+
+bool hasCode(const std::vector<LayoutCell>& cells, const std::set<int>& codes) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const LayoutCell& c) { return codes.count(c.code) > 0; });
+}
+
+// A collectible can only come down a column whose cells form one run.
+bool columnsUnbroken(const std::vector<LayoutCell>& cells) {
+    std::map<int, std::set<int>> rows;
+    for (const LayoutCell& c : cells)
+        rows[c.x].insert(c.y);
+    return std::all_of(rows.begin(), rows.end(), [](const auto& column) {
+        const auto& [x, ys] = column;
+        return *ys.rbegin() - *ys.begin() + 1 == static_cast<int>(ys.size());
+    });
+}
+
+void checkRecord(int level, std::string_view entry, const LevelRecord& r, Violations& out) {
+    const auto fault = [&](const std::string& what) {
+        out.push_back("level " + std::to_string(level) + ": " + what);
+    };
+    if (!entry.starts_with(std::to_string(level) + "^")) fault("entry does not start with its level number");
+    if (r.limit < 9 || r.limit > 180) fault("limit " + std::to_string(r.limit) + " outside 9 to 180");
+    if (r.kindCount < 3 || r.kindCount > 6) fault("kinds " + std::to_string(r.kindCount) + " outside 3 to 6");
+    if (r.starScale < 1000 || r.starScale > 6201) fault("star scale " + std::to_string(r.starScale));
+    if (r.goals.empty() || r.goals.size() > 3) fault(std::to_string(r.goals.size()) + " goals");
+    std::set<int> types;
+    for (const LevelGoal& g : r.goals) {
+        const std::string goal = std::to_string(g.type) + ":" + std::to_string(g.count);
+        if (!kShippedGoalTypes.count(g.type)) fault("goal type of " + goal + " not shipped");
+        if (!types.insert(g.type).second) fault("goal type of " + goal + " repeated");
+        const bool countedOnBoard = g.type >= 18;
+        if (countedOnBoard ? g.count != 0 : g.count <= 0) fault("count of goal " + goal);
+        if (g.type >= 1 && g.type <= 14 && g.type > r.kindCount)
+            fault("goal " + goal + " names a kind not in play");
+    }
+    if (types.count(0) && types.size() > 1) fault("score goal mixed with others");
+}
+
+void checkLayout(int level, const std::vector<LayoutCell>& cells, Violations& out) {
+    const auto fault = [&](const std::string& what) {
+        out.push_back("level " + std::to_string(level) + ": " + what);
+    };
+    if (cells.size() < 25 || cells.size() > 64) fault(std::to_string(cells.size()) + " cells");
+    std::set<std::pair<int, int>> seen;
+    for (const LayoutCell& c : cells) {
+        const std::string cell =
+            std::to_string(c.x) + "|" + std::to_string(c.y) + "|" + std::to_string(c.code);
+        if (c.x > 7) fault("cell " + cell + " beyond column 7");
+        if (c.code > 12 && level != 1) fault("cell " + cell + " has a code above 12");
+        if (!seen.insert({c.x, c.y}).second) fault("cell " + cell + " listed twice");
+    }
+}
+
+void checkFit(int level, const LevelRecord& r, const std::vector<LayoutCell>& cells, Violations& out) {
+    const auto fault = [&](const std::string& what) {
+        out.push_back("level " + std::to_string(level) + ": " + what);
+    };
+    int collectibleGoal = 0;
+    for (const LevelGoal& g : r.goals) {
+        if (g.type == 18 && !hasCode(cells, kLandCodes)) fault("land goal without land tiles");
+        if (g.type == 19 && !hasCode(cells, kIceCodes)) fault("ice goal without ice");
+        if (g.type == 20 && !hasCode(cells, {kMudCode})) fault("mud goal without mud");
+        if (g.type == 17) collectibleGoal = g.count;
+    }
+    const auto onBoard =
+        std::count_if(cells.begin(), cells.end(), [](auto& c) { return c.code == kCollectibleCode; });
+    // The refill drops one collectible fewer than the goal asks for: the board must hold the first.
+    if (collectibleGoal > 0 && onBoard == 0) fault("collectible goal without a collectible on the board");
+    if (onBoard > collectibleGoal) fault("more collectibles on the board than the goal asks for");
+    if (collectibleGoal > 0 && !columnsUnbroken(cells)) fault("a collectible could stall above a hole");
+}
+
+TEST(LevelTables, EveryEntryKeepsTheShippedRules) {
+    takeLogLines();
+    Violations violations;
+    int timed = 0;
+    const auto mapLayout = readLevelLayout(1, levelOneMapLayout());
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const auto record = readLevelRecord(level, LevelData[level - 1]);
+        const auto cells = readLevelLayout(level, LevelTileData[level - 1]);
+        if (record) checkRecord(level, LevelData[level - 1], *record, violations);
+        if (cells) checkLayout(level, *cells, violations);
+        const auto& played = level == 1 ? mapLayout : cells;
+        if (record && played) checkFit(level, *record, *played, violations);
+        timed += record && record->timed;
+    }
+    for (const std::string& line : takeLogLines())
+        violations.push_back(line);
+    if (timed != kTimedLevels) violations.push_back(std::to_string(timed) + " timed levels");
+
+    std::string report;
+    for (const std::string& v : violations)
+        report += v + "\n";
+    EXPECT_TRUE(violations.empty()) << report;
+}
+
+} // namespace
+} // namespace px
