@@ -24,6 +24,15 @@ constexpr int kCollectibleCode = 10;
 
 using Violations = std::vector<std::string>;
 
+// Files each fault under its level.
+struct Faults {
+    int level;
+    Violations& out;
+    void operator()(const std::string& what) const {
+        out.push_back("level " + std::to_string(level) + ": " + what);
+    }
+};
+
 bool hasCode(const std::vector<LayoutCell>& cells, const std::set<int>& codes) {
     return std::any_of(cells.begin(), cells.end(),
                        [&](const LayoutCell& c) { return codes.count(c.code) > 0; });
@@ -40,11 +49,9 @@ bool columnsUnbroken(const std::vector<LayoutCell>& cells) {
     });
 }
 
-void checkRecord(int level, std::string_view entry, const LevelRecord& r, Violations& out) {
-    const auto fault = [&](const std::string& what) {
-        out.push_back("level " + std::to_string(level) + ": " + what);
-    };
-    if (!entry.starts_with(std::to_string(level) + "^")) fault("entry does not start with its level number");
+void checkRecord(std::string_view entry, const LevelRecord& r, const Faults& fault) {
+    if (!entry.starts_with(std::to_string(fault.level) + "^"))
+        fault("entry does not start with its level number");
     if (r.limit < 9 || r.limit > 180) fault("limit " + std::to_string(r.limit) + " outside 9 to 180");
     if (r.kindCount < 3 || r.kindCount > 6) fault("kinds " + std::to_string(r.kindCount) + " outside 3 to 6");
     if (r.starScale < 1000 || r.starScale > 6201) fault("star scale " + std::to_string(r.starScale));
@@ -62,25 +69,19 @@ void checkRecord(int level, std::string_view entry, const LevelRecord& r, Violat
     if (types.count(0) && types.size() > 1) fault("score goal mixed with others");
 }
 
-void checkLayout(int level, const std::vector<LayoutCell>& cells, Violations& out) {
-    const auto fault = [&](const std::string& what) {
-        out.push_back("level " + std::to_string(level) + ": " + what);
-    };
+void checkLayout(const std::vector<LayoutCell>& cells, const Faults& fault) {
     if (cells.size() < 25 || cells.size() > 64) fault(std::to_string(cells.size()) + " cells");
     std::set<std::pair<int, int>> seen;
     for (const LayoutCell& c : cells) {
         const std::string cell =
             std::to_string(c.x) + "|" + std::to_string(c.y) + "|" + std::to_string(c.code);
         if (c.x > 7) fault("cell " + cell + " beyond column 7");
-        if (c.code > 12 && level != 1) fault("cell " + cell + " has a code above 12");
+        if (c.code > 12 && fault.level != 1) fault("cell " + cell + " has a code above 12");
         if (!seen.insert({c.x, c.y}).second) fault("cell " + cell + " listed twice");
     }
 }
 
-void checkFit(int level, const LevelRecord& r, const std::vector<LayoutCell>& cells, Violations& out) {
-    const auto fault = [&](const std::string& what) {
-        out.push_back("level " + std::to_string(level) + ": " + what);
-    };
+void checkFit(const LevelRecord& r, const std::vector<LayoutCell>& cells, const Faults& fault) {
     int collectibleGoal = 0;
     for (const LevelGoal& g : r.goals) {
         if (g.type == 18 && !hasCode(cells, kLandCodes)) fault("land goal without land tiles");
@@ -104,10 +105,11 @@ TEST(LevelTables, EveryEntryKeepsTheShippedRules) {
     for (int level = 1; level <= kLevelCount; ++level) {
         const auto record = readLevelRecord(level, LevelData[level - 1]);
         const auto cells = readLevelLayout(level, LevelTileData[level - 1]);
-        if (record) checkRecord(level, LevelData[level - 1], *record, violations);
-        if (cells) checkLayout(level, *cells, violations);
+        const Faults fault{level, violations};
+        if (record) checkRecord(LevelData[level - 1], *record, fault);
+        if (cells) checkLayout(*cells, fault);
         const auto& played = level == 1 ? mapLayout : cells;
-        if (record && played) checkFit(level, *record, *played, violations);
+        if (record && played) checkFit(*record, *played, fault);
         timed += record && record->timed;
     }
     for (const std::string& line : takeLogLines())
