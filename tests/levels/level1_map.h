@@ -5,7 +5,7 @@
 
 namespace px {
 
-// Empty when the map, its layer "块层 1" or its CSV data is missing.
+// Empty when the map or its layer "块层 1" cannot be read.
 std::string levelOneMapLayout();
 
 } // namespace px
