@@ -10,6 +10,8 @@ content/level/levtiles.png; the same script always writes the same bytes. To loo
 
     python3 tools/levels/generate_levels.py --show 9 25 165
 
+and `--check` only compares: it exits with 1 and names the files when the committed ones are stale.
+
 Each level is a shape (a picture of cells), obstacle patterns laid over it and a goal set; the plan below
 introduces one mechanic at a time and ramps moves, kinds and counts with an easier level now and then.
 """
@@ -492,6 +494,7 @@ def show(level, tiles):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--show", type=int, nargs="+", metavar="LEVEL", help="print boards instead of writing")
+    parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
     args = parser.parse_args()
     data, tiles = build_levels()
     if args.show:
@@ -499,11 +502,17 @@ def main():
             print(data[level - 1])
             show(level, tiles)
         return
-    TABLES.parent.mkdir(parents=True, exist_ok=True)
-    MAP.parent.mkdir(parents=True, exist_ok=True)
-    TABLES.write_text(tables_source(data, tiles), encoding="utf-8")
-    MAP.write_text(map_source(), encoding="utf-8")
-    STRIP.write_bytes(strip_png())
+    outputs = {TABLES: tables_source(data, tiles).encode("utf-8"), MAP: map_source().encode("utf-8"),
+               STRIP: strip_png()}
+    if args.check:
+        stale = [str(path.relative_to(ROOT)) for path, body in outputs.items()
+                 if not path.exists() or path.read_bytes() != body]
+        if stale:
+            sys.exit("stale, run tools/levels/generate_levels.py: " + ", ".join(stale))
+        return
+    for path, body in outputs.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(body)
 
 
 if __name__ == "__main__":
