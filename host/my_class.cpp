@@ -1,0 +1,45 @@
+// The sprite-fitting and clock helpers.
+#include "host/my_class.h"
+
+#include "platform/app/director.h"
+#include "platform/app/engine.h"
+#include "platform/scene/sprite.h"
+
+namespace {
+
+constexpr float kDesignWidth = 480;
+constexpr float kDesignHeight = 800;
+
+MyClass::TimeSource& timeSource() {
+    static MyClass::TimeSource source;
+    return source;
+}
+
+} // namespace
+
+void MyClass::ScaleSprite(px::Sprite* sprite) {
+    const px::Size visible = px::director().getVisibleSize();
+    const float sx = visible.width / kDesignWidth, sy = visible.height / kDesignHeight;
+    sprite->setScale(sx > sy ? sx : sy);
+}
+
+void MyClass::ScaleSpriteX(px::Sprite* sprite) {
+    sprite->setScaleX(px::director().getVisibleSize().width / kDesignWidth);
+}
+
+void MyClass::ScaleSpriteXY(px::Sprite* sprite) {
+    const px::Size visible = px::director().getVisibleSize();
+    sprite->setScale(visible.width / kDesignWidth, visible.height / kDesignHeight);
+}
+
+int MyClass::getLocationTime() {
+    const std::time_t now = timeSource() ? timeSource()() : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 1000000 + (local.tm_mon + 1) * 10000 + local.tm_mday * 100 +
+           local.tm_hour;
+}
+
+void MyClass::setTimeSource(TimeSource source) {
+    timeSource() = std::move(source);
+}

@@ -1,0 +1,25 @@
+// MyClass: fitting 480 x 800 pictures to the visible area, two-picture menu items and the hour stamp.
+#pragma once
+
+#include <ctime>
+#include <functional>
+
+namespace px {
+class Sprite;
+}
+
+class MyClass {
+  public:
+    // Cover: one uniform scale, the larger of W / 480 and H / 800; the overflow is cut by the screen edges.
+    static void ScaleSprite(px::Sprite* sprite);
+    // Horizontal scale W / 480; the vertical scale is left alone.
+    static void ScaleSpriteX(px::Sprite* sprite);
+    // W / 480 across and H / 800 up: proportions not kept.
+    static void ScaleSpriteXY(px::Sprite* sprite);
+
+    // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514).
+    static int getLocationTime();
+    // Where getLocationTime reads the time; tests set a fixed moment, an empty source is the system clock.
+    using TimeSource = std::function<std::time_t()>;
+    static void setTimeSource(TimeSource source);
+};

@@ -1,0 +1,36 @@
+// The desktop executable's command line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace launch {
+
+struct DesktopOptions {
+    px::Size size{480, 800}; // window points, or the headless frame in pixels
+    std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> contentDir;
+    bool withHost = true; // false: `--host none`
+    bool headless = false;
+    std::optional<std::string> screenshot;
+    int frames = 60; // headless run length; --seconds is turned into frames of 1/60 s
+    bool help = false;
+};
+
+struct ParsedOptions {
+    std::optional<DesktopOptions> options; // empty when the command line is wrong
+    std::string error;                     // one line saying what is wrong
+};
+
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& args);
+std::string desktopUsage(const std::string& program);
+
+// Next to the executable, then the source tree's content folder, then the installed share folder;
+// empty when none of them is a folder.
+std::optional<std::filesystem::path> findContentDir(const std::filesystem::path& executableDir);
+
+} // namespace launch

@@ -1,0 +1,169 @@
+// The settings keys' formats, defaults and shared rules.
+#include "launch/settings_keys.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/app/engine.h"
+#include "platform/storage/settings_store.h"
+
+namespace saved {
+
+namespace {
+
+constexpr int kLastProgressLevel = 175;
+constexpr int kFailuresBeforeHelp = 10;
+
+std::string levelKey(const char* format, int level) {
+    char key[48];
+    std::snprintf(key, sizeof key, format, level);
+    return key;
+}
+
+int read(const std::string& key, int defaultValue) {
+    return px::settings().getInteger(key, defaultValue);
+}
+void write(const std::string& key, int value) {
+    px::settings().setInteger(key, value);
+}
+
+// Best stars with absent (and any negative value) as -1.
+int storedBestStars(int level) {
+    const int stars = read(bestStarsKey(level), kLockedStars);
+    return stars < 0 ? kLockedStars : std::min(stars, 3);
+}
+
+} // namespace
+
+std::string bestStarsKey(int level) {
+    return levelKey("PomelixXing%03dOld", level);
+}
+std::string lastStarsKey(int level) {
+    return levelKey("PomelixXing%03dCurrent", level);
+}
+std::string lastScoreKey(int level) {
+    return levelKey("PomelixScore%03d", level);
+}
+std::string bestScoreKey(int level) {
+    return levelKey("PomelixBestScore%03d", level);
+}
+std::string overCountKey(int level) {
+    return levelKey("PomelixOverCount%d", level);
+}
+
+int currentLevel() {
+    return read(kCurrentLevel, 0);
+}
+void setCurrentLevel(int level) {
+    write(kCurrentLevel, level);
+}
+
+int levelStars(int level) {
+    const int stars = storedBestStars(level);
+    return level == 1 && stars == kLockedStars ? 0 : stars;
+}
+
+bool isLevelOpen(int level) {
+    return levelStars(level) != kLockedStars;
+}
+
+int levelSelectStartPage() {
+    for (int level = 2; level <= kLastProgressLevel; ++level)
+        if (storedBestStars(level) == kLockedStars) return (level - 2) / kLevelsPerPage;
+    return 0;
+}
+
+void saveAttempt(int level, int stars, int score) {
+    write(lastStarsKey(level), stars);
+    write(lastScoreKey(level), score);
+}
+
+void saveWin(int level, int stars) {
+    if (stars > std::max(storedBestStars(level), 0)) write(bestStarsKey(level), stars);
+    if (storedBestStars(level + 1) == kLockedStars) write(bestStarsKey(level + 1), 0);
+}
+
+int lastStars(int level) {
+    return std::clamp(read(lastStarsKey(level), 0), 0, 3);
+}
+int lastScore(int level) {
+    return read(lastScoreKey(level), 0);
+}
+
+int updateBestScore(int level) {
+    const int score = lastScore(level);
+    const int best = read(bestScoreKey(level), 0);
+    if (best >= score) return best;
+    write(bestScoreKey(level), score);
+    return score;
+}
+
+int failedAttempts(int level) {
+    return read(overCountKey(level), 0);
+}
+void countFailedAttempt(int level) {
+    write(overCountKey(level), failedAttempts(level) + 1);
+}
+
+int extraMovesForFailures(int level) {
+    const int failures = failedAttempts(level);
+    return level >= 2 && failures >= kFailuresBeforeHelp ? 2 * failures : 0;
+}
+
+int videoOfferFailures() {
+    return read(kOverCountVideo, 1);
+}
+void countVideoOfferFailure() {
+    write(kOverCountVideo, read(kOverCountVideo, 0) + 1);
+}
+
+void setTimedLevel(bool timed) {
+    write(kMoveTime, timed ? 1 : 0);
+}
+bool isTimedLevel() {
+    return read(kMoveTime, 0) == 1;
+}
+
+bool backgroundMusicOn() {
+    return read(kSound, 1) == 1;
+}
+void setBackgroundMusicOn(bool on) {
+    write(kSound, on ? 1 : 0);
+}
+float backgroundMusicVolume() {
+    return backgroundMusicOn() ? kMusicOnVolume : 0;
+}
+bool soundEffectsOn() {
+    return read(kMusic, 1) == 1;
+}
+void setSoundEffectsOn(bool on) {
+    write(kMusic, on ? 1 : 0);
+}
+float soundEffectsVolume() {
+    return soundEffectsOn() ? kEffectsOnVolume : 0;
+}
+
+void markJinDuTiao() {
+    write(kJinDuTiao, 1);
+}
+void recordScreenScale(float visibleWidth, float visibleHeight) {
+    write(kScreenScale, visibleWidth == 240 && visibleHeight == 320 ? 1 : 0);
+}
+bool smallScreen() {
+    return read(kScreenScale, 0) == 1;
+}
+
+bool moreGamesBadgeDue(int now) {
+    return read(kMoreAdTime, 0) < now;
+}
+void recordMoreGamesPress(int now) {
+    write(kMoreAdTime, now);
+}
+
+bool takeBackToMenuFlag() {
+    if (read(kBackMainScreen, 0) != 1) return false;
+    write(kBackMainScreen, 0);
+    return true;
+}
+
+} // namespace saved

@@ -1,0 +1,55 @@
+// Draws a frame's draw list on an SDL renderer: one SDL_RenderGeometry call per run of texture and blend.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/core/geometry.h"
+#include "platform/render/draw_list.h"
+
+namespace px {
+
+class Director;
+class SdlTextureStore;
+
+// Design (world) coordinates, y up, to the renderer's pixels, y down, over the director's viewport.
+struct PixelMapping {
+    Rect viewport;    // pixels, from the top-left
+    Vec2 worldOrigin; // world point at the viewport's lower-left corner
+    Vec2 scale;       // pixels per design unit
+
+    static PixelMapping of(const Director& director);
+    Vec2 toPixel(Vec2 world) const {
+        return {viewport.origin.x + (world.x - worldOrigin.x) * scale.x,
+                viewport.origin.y + viewport.size.height - (world.y - worldOrigin.y) * scale.y};
+    }
+};
+
+class SdlQuadRenderer {
+  public:
+    // The renderer must outlive this object.
+    explicit SdlQuadRenderer(SDL_Renderer* renderer);
+    ~SdlQuadRenderer();
+    SdlQuadRenderer(const SdlQuadRenderer&) = delete;
+    SdlQuadRenderer& operator=(const SdlQuadRenderer&) = delete;
+
+    // Clears the whole target to black (the letterbox borders) and draws the list clipped to the viewport.
+    void draw(const DrawList& list, const PixelMapping& mapping);
+    // SDL_RenderGeometry calls made by the last draw.
+    size_t lastDrawCalls() const { return drawCalls_; }
+    const SdlTextureStore& textures() const { return *textures_; }
+
+  private:
+    void append(const DrawQuad& quad, const PixelMapping& mapping);
+    void flush(const DrawQuad& runStart);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<SdlTextureStore> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    size_t drawCalls_ = 0;
+};
+
+} // namespace px
