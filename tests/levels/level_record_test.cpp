@@ -152,6 +152,21 @@ TEST(ReadLevelLayout, RejectsCellsTheBoardCannotHold) {
         expectRejected(read, entry, "LevelTileData level 12: " + fault);
 }
 
+TEST(EntryReaders, EveryTruncationIsReadOrRejectedWithOneLine) {
+    const std::string level = "8^60#3|18:0,1:30,2:30@4250";
+    const std::string layout = "0|8|2^0|7|13^1|8|5^12|0|3";
+    for (size_t length = 0; length <= level.size(); ++length) {
+        takeLogLines();
+        const bool read = readLevelRecord(8, level.substr(0, length)).has_value();
+        EXPECT_EQ(takeLogLines().size(), read ? 0u : 1u) << level.substr(0, length);
+    }
+    for (size_t length = 0; length <= layout.size(); ++length) {
+        takeLogLines();
+        const bool read = readLevelLayout(8, layout.substr(0, length)).has_value();
+        EXPECT_EQ(takeLogLines().size(), read ? 0u : 1u) << layout.substr(0, length);
+    }
+}
+
 TEST(LayoutTextFromTiles, WalksColumnsThenRowsAndFlipsRows) {
     const auto text = layoutTextFromTiles([](int x, int yFromTop) {
         if (x == 0 && yFromTop == 8) return 2;
