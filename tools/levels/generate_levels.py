@@ -35,7 +35,6 @@ COLUMNS, ROWS = 8, 9  # layouts use columns 0 to 7 and rows 0 to 8
 PLACEHOLDER, PLAIN, MUD, COLLECTIBLE = 1, 2, 9, 10
 # (land hits, ice hits) -> code
 OBSTACLE_CODE = {(1, 0): 3, (2, 0): 4, (0, 1): 5, (0, 2): 6, (1, 1): 7, (2, 1): 8, (1, 2): 11, (2, 2): 12}
-LAND_CODES = {3, 4, 7, 8, 11, 12}
 ICE_CODES = {5, 6, 7, 8, 11, 12}
 LOCKING_CODES = ICE_CODES | {MUD}
 
@@ -260,7 +259,8 @@ def make_board(shape, layers, collectibles):
 # --- the plan ------------------------------------------------------------------------------------------
 
 # What the early levels bring, one mechanic at a time:
-# (moves or seconds, kinds, goals, shape, [(obstacle, pattern, hits)], collectibles on the board)
+# (moves or seconds, kinds, goals, shape, [(obstacle, pattern, hits)], collectibles on the board).
+# A score of 0 is sized from the star scale; None marks a fixed entry whose board alone is designed here.
 EARLY = {
     2: (22, 3, [(SCORE, 0)], "square6", [], 0),
     3: (20, 3, [(1, 25)], "diamond", [], 0),
