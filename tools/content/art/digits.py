@@ -1,0 +1,65 @@
+# Digit strips: one row of glyph cells "0" to "9" then ":", drawn with the rounded font.
+from . import canvas as c
+from .palette import BERRY, GOLD, GOLD_DARK, KIND_COLOURS, KINDS, MINT, SKY, SUN
+from .picture import Picture
+
+GLYPHS = "0123456789:"
+WHITE = (1, 1, 1)
+
+# name, glyph cell, fill top, fill bottom, what the eleventh cell shows.
+# The floating score shows ":45" and the goal counters ":30": there the cell is drawn as "+" and a times sign.
+STRIPS = [
+    ("scorenumber.png", (18, 26), WHITE, c.lighten(SUN, 0.3), ":"),
+    ("movenumber.png", (23, 35), WHITE, c.lighten(SKY, 0.45), ":"),
+    ("targetnumber.png", (13, 19), WHITE, c.lighten(BERRY, 0.5), ":"),
+    ("targescorenumber.png", (26, 43), c.lighten(GOLD, 0.6), GOLD_DARK, ":"),
+    ("targemubianscore.png", (17, 23), WHITE, c.lighten(MINT, 0.4), "x"),
+    ("levnumber.png", (26, 39), WHITE, c.hexrgb("#ffe9a8"), ":"),
+    ("pauselevnum.png", (23, 35), c.lighten(GOLD, 0.6), GOLD_DARK, ":"),
+    ("dlgscorenumber.png", (24, 36), WHITE, c.lighten(SUN, 0.3), ":"),
+] + [(f"number_score{k}.png", (19, 30), c.lighten(KIND_COLOURS[k], 0.55), KIND_COLOURS[k], "+") for k in KINDS]
+
+
+def _sign(ctx, kind, cx, cy, size, top, bottom):
+    """The plus and times signs drawn as rounded bars, matching the font's weight."""
+    arm = size * 0.3
+    ctx.save()
+    ctx.translate(cx, cy)
+    if kind == "x":
+        ctx.rotate(0.785)
+    for dx, dy in ((arm, 0), (0, arm)):
+        ctx.move_to(-dx, -dy)
+        ctx.line_to(dx, dy)
+    ctx.set_source_rgb(*c.INK)
+    ctx.set_line_width(size * 0.36)
+    ctx.stroke()
+    for dx, dy in ((arm, 0), (0, arm)):
+        ctx.move_to(-dx, -dy)
+        ctx.line_to(dx, dy)
+    ctx.set_source(c.linear(0, -arm, 0, arm, [(0, top), (1, bottom)]))
+    ctx.set_line_width(size * 0.17)
+    ctx.stroke()
+    ctx.restore()
+
+
+def strip(cell, top, bottom, colon):
+    gw, gh = cell
+
+    def draw(ctx, w, h):
+        size = c.fit_size(ctx, "8", gh * 1.05, gw * 0.78, gh * 0.74)
+        for i, ch in enumerate(GLYPHS):
+            cx, cy = i * gw + gw / 2, gh / 2 - gh * 0.02
+            if ch == ":" and colon != ":":
+                _sign(ctx, colon, cx, cy, gh * 0.62, top, bottom)
+                continue
+            ctx.save()
+            ctx.rectangle(i * gw, 0, gw, gh)
+            ctx.clip()
+            c.label(ctx, ch, cx, cy, size, top, bottom, width=max(1.2, gh * 0.075), shadow=gh >= 24)
+            ctx.restore()
+
+    return draw
+
+
+def pictures():
+    return [Picture(name, cell[0] * len(GLYPHS), cell[1], strip(cell, top, bottom, colon), "ui", file=True) for name, cell, top, bottom, colon in STRIPS]

@@ -1,0 +1,114 @@
+# The four board-frame pieces: one band profile swept along an edge, round an outer corner and into inner corners.
+import math
+
+import numpy as np
+
+from . import canvas as c
+from .palette import BOARD_DARK
+from .picture import Picture
+
+SCALE = 0.48  # the game draws every frame piece at this scale
+PX = 1 / SCALE  # picture pixels per design unit
+SUPER = 4  # supersampling for smooth edges
+
+# The band seen from the board outwards, in design units from the cell border: (start, colour rgba).
+PROFILE = [
+    (-99.0, (*BOARD_DARK, 1.0)),
+    (0.0, (*c.INK, 1.0)),
+    (1.3, (*c.hexrgb("#ffe3f1"), 1.0)),
+    (3.0, (*c.hexrgb("#ffffff"), 1.0)),
+    (6.5, (*c.hexrgb("#ffc7df"), 1.0)),
+    (8.4, (*c.INK, 1.0)),
+    (10.4, (*c.INK, 0.28)),
+    (12.0, (*c.INK, 0.0)),
+]
+
+
+def _profile(d):
+    """RGBA for an array of outward distances, blending linearly inside the cream body only."""
+    out = np.zeros(d.shape + (4,))
+    for (start, col), (end, nxt) in zip(PROFILE, PROFILE[1:] + [(1e9, PROFILE[-1][1])]):
+        band = (d >= start) & (d < end)
+        if start == 3.0 or start >= 10.4:
+            t = np.clip((d - start) / (end - start), 0, 1)[..., None]
+            out[band] = (np.array(col) * (1 - t) + np.array(nxt) * t)[band]
+        else:
+            out[band] = col
+    return out
+
+
+def _grid(width, height, centre_x, centre_y):
+    """Design-unit offsets of every supersampled pixel from a point given in picture pixels."""
+    ys, xs = np.mgrid[0 : height * SUPER, 0 : width * SUPER]
+    x = ((xs + 0.5) / SUPER - centre_x) / PX
+    y = ((ys + 0.5) / SUPER - centre_y) / PX
+    return x, y
+
+
+def _paint(ctx, rgba, width, height):
+    small = rgba.reshape(height, SUPER, width, SUPER, 4)
+    alpha = small[..., 3:4]
+    colour = (small[..., :3] * alpha).sum(axis=(1, 3))
+    a = alpha.sum(axis=(1, 3))
+    pixels = np.zeros((height, width, 4), dtype=np.uint8)
+    pixels[..., 0] = np.round(colour[..., 2] / SUPER**2 * 255)
+    pixels[..., 1] = np.round(colour[..., 1] / SUPER**2 * 255)
+    pixels[..., 2] = np.round(colour[..., 0] / SUPER**2 * 255)
+    pixels[..., 3] = np.round(a[..., 0] / SUPER**2 * 255)
+    surf = c.cairo.ImageSurface.create_for_data(memoryview(pixels).cast("B"), c.cairo.FORMAT_ARGB32, width, height, width * 4)
+    ctx.set_source_surface(surf, 0, 0)
+    ctx.paint()
+
+
+def edge(ctx, w, h):
+    # Drawn as the bottom edge; its centre lies half a unit outside the border.
+    _, y = _grid(w, h, w / 2, h / 2)
+    d = y + 0.5
+    rgba = _profile(d)
+    rgba[d < -6] = 0
+    _paint(ctx, rgba, w, h)
+
+
+def outer_corner(ctx, w, h):
+    # Drawn as the lower right corner; its centre lies half a unit inside the cell corner.
+    x, y = _grid(w, h, w / 2, h / 2)
+    right, down = x - 0.5, y - 0.5
+    d = np.where(right <= 0, down, np.where(down <= 0, right, np.hypot(right, down)))
+    rgba = _profile(d)
+    rgba[np.maximum(right, down) < -6] = 0
+    _paint(ctx, rgba, w, h)
+
+
+def _concave(rgba_d, mask):
+    rgba = _profile(rgba_d)
+    rgba[~mask] = 0
+    return rgba
+
+
+def inner_corner(ctx, w, h):
+    # Drawn round the lower right corner of an empty cell; that corner sits half a unit up and left of the
+    # centre, halfway between where the upright and the sideways placements put it.
+    x, y = _grid(w, h, w / 2 - 0.5 * PX, h / 2 - 0.5 * PX)
+    mask = (x < 0) & (y < 0)
+    _paint(ctx, _concave(np.minimum(-x, -y), mask), w, h)
+
+
+def diagonal_joint(ctx, w, h):
+    # Two cells meeting only at the centre point, lower left and upper right of it: both empty quadrants
+    # get a concave corner.
+    x, y = _grid(w, h, w / 2, h / 2)
+    upper_left = (x < 0) & (y < 0)
+    lower_right = (x > 0) & (y > 0)
+    d = np.where(upper_left, np.minimum(-x, -y), np.minimum(x, y))
+    _paint(ctx, _concave(d, upper_left | lower_right), w, h)
+
+
+def pictures():
+    edge_w = math.ceil(60 * PX)
+    corner = math.ceil(26 * PX)
+    return [
+        Picture("b2.png", edge_w, corner, edge, "sprite"),
+        Picture("b1.png", corner, corner, outer_corner, "sprite"),
+        Picture("b3.png", corner, corner, inner_corner, "sprite"),
+        Picture("b2x.png", corner, corner, diagonal_joint, "sprite"),
+    ]
