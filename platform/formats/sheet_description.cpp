@@ -66,12 +66,14 @@ class FrameReader {
         return *flag;
     }
 
-    std::vector<float> numberList(std::string_view key) const {
-        std::vector<float> numbers;
+    template <class T = float>
+    std::vector<T> numberList(std::string_view key,
+                              std::optional<T> (*parse)(std::string_view) = parseFloat) const {
+        std::vector<T> numbers;
         std::istringstream words(*string(key, true));
         std::string word;
         while (words >> word) {
-            auto number = parseFloat(word);
+            auto number = parse(word);
             if (!number) fault("malformed number \"" + word + "\" in " + std::string(key));
             numbers.push_back(*number);
         }
@@ -122,11 +124,10 @@ SheetPolygon readPolygon(const FrameReader& in) {
     SheetPolygon polygon{in.pointList("vertices"), in.pointList("verticesUV"), {}};
     if (polygon.vertices.size() != polygon.verticesUV.size())
         in.fault("vertices and verticesUV differ in length");
-    const auto indices = in.numberList("triangles");
+    const auto indices = in.numberList<int>("triangles", parseInt);
     if (indices.size() % 3 != 0) in.fault("triangles is not a whole number of triangles");
-    for (float index : indices) {
-        if (index < 0 || index >= static_cast<float>(polygon.vertices.size()) ||
-            index != static_cast<int>(index))
+    for (int index : indices) {
+        if (index < 0 || static_cast<size_t>(index) >= polygon.vertices.size())
             in.fault("triangle index " + std::to_string(index) + " is not a vertex");
         polygon.triangles.push_back(static_cast<uint16_t>(index));
     }

@@ -1,0 +1,24 @@
+// Helpers of the reader tests: the shared testdata folder and the one log line a fault writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/log.h"
+
+inline std::filesystem::path testdataPath(const std::string& relative) {
+    return std::filesystem::path(POMELIX_TESTDATA_DIR) / relative;
+}
+
+#define SKIP_WITHOUT_TESTDATA()                                                                              \
+    if (!std::filesystem::is_directory(POMELIX_TESTDATA_DIR))                                                \
+    GTEST_SKIP() << "testdata folder " POMELIX_TESTDATA_DIR " is absent"
+
+// The single line logged since the last call (a failure when there were none or several).
+inline std::string onlyLogLine() {
+    const auto lines = px::takeLogLines();
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::string() : lines.front();
+}
