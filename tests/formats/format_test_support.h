@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -21,4 +22,21 @@ inline std::string onlyLogLine() {
     const auto lines = px::takeLogLines();
     EXPECT_EQ(lines.size(), 1u);
     return lines.empty() ? std::string() : lines.front();
+}
+
+struct FaultCase {
+    std::string text;
+    std::string fault;
+};
+
+// Each text must be refused (an empty result) with one log line "<name>: ..." that contains its fault.
+template <class Parse>
+void expectRefused(const std::vector<FaultCase>& cases, const std::string& name, Parse parse) {
+    for (const auto& c : cases) {
+        px::takeLogLines();
+        EXPECT_FALSE(parse(c.text, name)) << c.text;
+        const auto line = onlyLogLine();
+        EXPECT_EQ(line.rfind(name + ": ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
+    }
 }

@@ -100,51 +100,45 @@ TEST(NodeFileDescription, EveryAttributeIsRead) {
 }
 
 TEST(NodeFileDescription, RefusedFilesNameTheNode) {
-    const struct {
-        std::string text;
-        std::string fault;
-    } cases[] = {
-        {"<nodefile version=\"2\"><node type=\"Node\"/></nodefile>", "unsupported node-file version \"2\""},
-        {"<nodefile><node type=\"Node\"/></nodefile>", "unsupported node-file version"},
-        {"<nodefile version=\"1\"/>", "no root <node>"},
-        {"<nodefile version=\"1\"><node type=\"Node\"/><node type=\"Node\"/></nodefile>",
-         "more than one root"},
-        {"<nodefile version=\"1\" design-width=\"0\"><node type=\"Node\"/></nodefile>", "design size"},
-        {oneNode("type=\"Label\" name=\"a\""), "node \"a\": unknown type \"Label\""},
-        {oneNode("name=\"a\""), "unknown type \"\""},
-        {oneNode("type=\"Node\" name=\"a\" x=\"1O\""), "node \"a\": malformed number in <node x=\"1O\">"},
-        {oneNode("type=\"Node\" x=\"nan\""), "malformed number"},
-        {oneNode("type=\"Node\" z=\"1.5\""), "malformed number in <node z=\"1.5\">"},
-        {oneNode("type=\"Node\" anchor_x=\"1\""), "unknown attribute anchor_x on a Node"},
-        {oneNode("type=\"Sprite\" image=\"a.png\" fill=\"1\""), "unknown attribute fill on a Sprite"},
-        {oneNode("type=\"Sprite\""), "needs a picture in image"},
-        {oneNode("type=\"Button\" normal=\"a.png\""), "needs a picture in pressed"},
-        {oneNode("type=\"DigitLabel\" strip=\"s.png\" glyph-width=\"0\" glyph-height=\"3\""),
-         "positive glyph-width"},
-        {oneNode("type=\"DigitLabel\" strip=\"s.png\" glyph-width=\"2\" glyph-height=\"3\" first=\"ab\""),
-         "first \"ab\" is not one character"},
-        {oneNode("type=\"LoadingBar\" image=\"b.png\" percent=\"101\""),
-         "percent \"101\" is outside 0 to 100"},
-        {oneNode("type=\"LoadingBar\" image=\"b.png\" direction=\"up\""), "direction \"up\" is not one of"},
-        {oneNode("type=\"Node\" opacity=\"256\""), "opacity \"256\" is outside 0 to 255"},
-        {oneNode("type=\"Node\" visible=\"true\""), "visible \"true\" is not 1 or 0"},
-        {oneNode("type=\"Node\" edge-x=\"top\""), "edge-x \"top\" is not one of"},
-        {oneNode("type=\"Node\" percent-y=\"1.5\""), "percent-y \"1.5\" is outside 0 to 1"},
-        {oneNode("type=\"Node\" width=\"-1\""), "negative width"},
-        {"<nodefile version=\"1\"><node type=\"Node\" name=\"r\"><node type=\"Node\" name=\"c\" "
-         "y=\"q\"/></node>"
-         "</nodefile>",
-         "node \"r/c\": malformed number"},
-        {"<nodefile version=\"1\"><node type=\"Node\" name=\"r\"><sprite/></node></nodefile>",
-         "node \"r\": unexpected <sprite>"},
-    };
-    for (const auto& c : cases) {
-        takeLogLines();
-        EXPECT_FALSE(parseNodeFile(c.text, "bad.csb")) << c.text;
-        const auto line = onlyLogLine();
-        EXPECT_EQ(line.rfind("bad.csb: ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
-    }
+    expectRefused(
+        {
+            {"<nodefile version=\"2\"><node type=\"Node\"/></nodefile>",
+             "unsupported node-file version \"2\""},
+            {"<nodefile><node type=\"Node\"/></nodefile>", "unsupported node-file version"},
+            {"<nodefile version=\"1\"/>", "no root <node>"},
+            {"<nodefile version=\"1\"><node type=\"Node\"/><node type=\"Node\"/></nodefile>",
+             "more than one root"},
+            {"<nodefile version=\"1\" design-width=\"0\"><node type=\"Node\"/></nodefile>", "design size"},
+            {oneNode("type=\"Label\" name=\"a\""), "node \"a\": unknown type \"Label\""},
+            {oneNode("name=\"a\""), "unknown type \"\""},
+            {oneNode("type=\"Node\" name=\"a\" x=\"1O\""), "node \"a\": malformed number in <node x=\"1O\">"},
+            {oneNode("type=\"Node\" x=\"nan\""), "malformed number"},
+            {oneNode("type=\"Node\" z=\"1.5\""), "malformed number in <node z=\"1.5\">"},
+            {oneNode("type=\"Node\" anchor_x=\"1\""), "unknown attribute anchor_x on a Node"},
+            {oneNode("type=\"Sprite\" image=\"a.png\" fill=\"1\""), "unknown attribute fill on a Sprite"},
+            {oneNode("type=\"Sprite\""), "needs a picture in image"},
+            {oneNode("type=\"Button\" normal=\"a.png\""), "needs a picture in pressed"},
+            {oneNode("type=\"DigitLabel\" strip=\"s.png\" glyph-width=\"0\" glyph-height=\"3\""),
+             "positive glyph-width"},
+            {oneNode("type=\"DigitLabel\" strip=\"s.png\" glyph-width=\"2\" glyph-height=\"3\" first=\"ab\""),
+             "first \"ab\" is not one character"},
+            {oneNode("type=\"LoadingBar\" image=\"b.png\" percent=\"101\""),
+             "percent \"101\" is outside 0 to 100"},
+            {oneNode("type=\"LoadingBar\" image=\"b.png\" direction=\"up\""),
+             "direction \"up\" is not one of"},
+            {oneNode("type=\"Node\" opacity=\"256\""), "opacity \"256\" is outside 0 to 255"},
+            {oneNode("type=\"Node\" visible=\"true\""), "visible \"true\" is not 1 or 0"},
+            {oneNode("type=\"Node\" edge-x=\"top\""), "edge-x \"top\" is not one of"},
+            {oneNode("type=\"Node\" percent-y=\"1.5\""), "percent-y \"1.5\" is outside 0 to 1"},
+            {oneNode("type=\"Node\" width=\"-1\""), "negative width"},
+            {"<nodefile version=\"1\"><node type=\"Node\" name=\"r\"><node type=\"Node\" name=\"c\" "
+             "y=\"q\"/></node>"
+             "</nodefile>",
+             "node \"r/c\": malformed number"},
+            {"<nodefile version=\"1\"><node type=\"Node\" name=\"r\"><sprite/></node></nodefile>",
+             "node \"r\": unexpected <sprite>"},
+        },
+        "bad.csb", parseNodeFile);
 }
 
 TEST(NodeFileDescription, DeepNestingIsRefusedNotOverflowed) {

@@ -78,31 +78,23 @@ TEST(ParticleDescription, Faults) {
     const auto with = [](const std::string& entries) {
         return "<plist><dict><key>maxParticles</key><integer>10</integer>" + entries + "</dict></plist>";
     };
-    const struct {
-        std::string text;
-        std::string fault;
-    } cases[] = {
-        {"<plist><dict><key>frames</key><dict/></dict></plist>",
-         "not a particle description (no maxParticles)"},
-        {"<plist><array/></plist>", "not a dictionary"},
-        {with("<key>emitterType</key><integer>2</integer>"), "unknown emitterType 2"},
-        {with("<key>angle</key><string>90</string>"), "angle is not a number"},
-        {with("<key>startColorRed</key><real>1e300</real>"), "startColorRed is not a number"},
-        {with("<key>blendFuncSource</key><real>1e20</real>"), "blendFuncSource is not a number"},
-        {"<plist><dict><key>maxParticles</key><integer>-1</integer></dict></plist>",
-         "maxParticles is negative"},
-        {with("<key>textureImageData</key><string>***</string>"), "not valid base64"},
-        // A gzip header followed by garbage.
-        {with("<key>textureImageData</key><string>H4sIAAAAAAAAA////w==</string>"), "textureImageData: "},
-        {with("<key>rotationIsDir</key><string>yes</string>"), "rotationIsDir is not a boolean"},
-    };
-    for (const auto& c : cases) {
-        takeLogLines();
-        EXPECT_FALSE(parseParticleDescription(c.text, "bad.plist")) << c.text;
-        const auto line = onlyLogLine();
-        EXPECT_EQ(line.rfind("bad.plist: ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
-    }
+    expectRefused(
+        {
+            {"<plist><dict><key>frames</key><dict/></dict></plist>",
+             "not a particle description (no maxParticles)"},
+            {"<plist><array/></plist>", "not a dictionary"},
+            {with("<key>emitterType</key><integer>2</integer>"), "unknown emitterType 2"},
+            {with("<key>angle</key><string>90</string>"), "angle is not a number"},
+            {with("<key>startColorRed</key><real>1e300</real>"), "startColorRed is not a number"},
+            {with("<key>blendFuncSource</key><real>1e20</real>"), "blendFuncSource is not a number"},
+            {"<plist><dict><key>maxParticles</key><integer>-1</integer></dict></plist>",
+             "maxParticles is negative"},
+            {with("<key>textureImageData</key><string>***</string>"), "not valid base64"},
+            // A gzip header followed by garbage.
+            {with("<key>textureImageData</key><string>H4sIAAAAAAAAA////w==</string>"), "textureImageData: "},
+            {with("<key>rotationIsDir</key><string>yes</string>"), "rotationIsDir is not a boolean"},
+        },
+        "bad.plist", parseParticleDescription);
 }
 
 } // namespace

@@ -80,32 +80,24 @@ TEST(Plist, GeometryStrings) {
 }
 
 TEST(Plist, MalformedFilesGiveOneLineNamingFileAndFault) {
-    const struct {
-        std::string text;
-        std::string fault;
-    } cases[] = {
-        {"<plist><dict><key>a</key>", "malformed XML"},
-        {"<dict/>", "expected a <plist> document"},
-        {wrap(""), "empty <plist>"},
-        {wrap("<dict/><dict/>"), "more than one value"},
-        {wrap("<dict><key>a</key></dict>"), "key \"a\" has no value"},
-        {wrap("<dict><string>a</string><string>b</string></dict>"), "expected <key>"},
-        {wrap("<integer>12x</integer>"), "malformed <integer> \"12x\""},
-        {wrap("<integer>99999999999999999999</integer>"), "malformed <integer>"},
-        {wrap("<real>inf</real>"), "malformed <real>"},
-        {wrap("<data>@@@@</data>"), "malformed base64"},
-        {wrap("<data>abcde</data>"), "malformed base64"},
-        {wrap("<data>ab=c</data>"), "malformed base64"},
-        {wrap("<set/>"), "unknown plist element <set>"},
-        {wrap(nestedArrays(100)), "nested deeper"},
-    };
-    for (const auto& c : cases) {
-        takeLogLines();
-        EXPECT_FALSE(parsePlist(c.text, "bad.plist")) << c.text;
-        const auto line = onlyLogLine();
-        EXPECT_EQ(line.rfind("bad.plist: ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
-    }
+    expectRefused(
+        {
+            {"<plist><dict><key>a</key>", "malformed XML"},
+            {"<dict/>", "expected a <plist> document"},
+            {wrap(""), "empty <plist>"},
+            {wrap("<dict/><dict/>"), "more than one value"},
+            {wrap("<dict><key>a</key></dict>"), "key \"a\" has no value"},
+            {wrap("<dict><string>a</string><string>b</string></dict>"), "expected <key>"},
+            {wrap("<integer>12x</integer>"), "malformed <integer> \"12x\""},
+            {wrap("<integer>99999999999999999999</integer>"), "malformed <integer>"},
+            {wrap("<real>inf</real>"), "malformed <real>"},
+            {wrap("<data>@@@@</data>"), "malformed base64"},
+            {wrap("<data>abcde</data>"), "malformed base64"},
+            {wrap("<data>ab=c</data>"), "malformed base64"},
+            {wrap("<set/>"), "unknown plist element <set>"},
+            {wrap(nestedArrays(100)), "nested deeper"},
+        },
+        "bad.plist", parsePlist);
 }
 
 TEST(Plist, MissingFileIsOneLine) {

@@ -136,47 +136,42 @@ TEST(SheetDescription, AliasesAndTheOlderFormats) {
 }
 
 TEST(SheetDescription, FaultsNameTheFileAndTheFrame) {
-    const struct {
-        std::string text;
-        std::string fault;
-    } cases[] = {
-        {"<plist><array/></plist>", "the plist is not a dictionary"},
-        {"<plist><dict><key>metadata</key><dict/></dict></plist>", "no frames dictionary"},
-        {"<plist><dict><key>frames</key><dict/></dict></plist>", "no metadata dictionary"},
-        {"<plist><dict><key>frames</key><dict/><key>metadata</key><dict/></dict></plist>", "no format"},
-        {sheetText(7, ""), "unsupported sheet format 7"},
-        {sheetText(2, "<key>a</key><string>x</string>"), "frame \"a\" is not a dictionary"},
-        {sheetText(2, "<key>a</key><dict/>"), "frame \"a\": missing frame"},
-        {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{1}}</string></dict>"),
-         "frame \"a\": malformed frame"},
-        {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{-1,2}}</string></dict>"),
-         "negative size"},
-        {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{1,1}}</string><key>rotated</key>"
-                      "<string>yes</string></dict>"),
-         "rotated is not a boolean"},
-        {sheetText(
-             3, "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
-                "<string>0 1 2</string><key>vertices</key><string>0 0 1 0</string><key>verticesUV</key>"
-                "<string>0 0 1 0</string></dict>"),
-         "triangle index 2 is not a vertex"},
-        {sheetText(
-             3, "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
-                "<string>0 1</string><key>vertices</key><string>0 0 1 0</string><key>verticesUV</key>"
-                "<string>0 0 1 0</string></dict>"),
-         "not a whole number of triangles"},
-        {sheetText(
-             3, "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
-                "<string>0 1</string><key>vertices</key><string>0 0 1</string><key>verticesUV</key>"
-                "<string>0 0 1 0</string></dict>"),
-         "odd count"},
-    };
-    for (const auto& c : cases) {
-        takeLogLines();
-        EXPECT_FALSE(parseSheetDescription(c.text, "bad.plist")) << c.text;
-        const auto line = onlyLogLine();
-        EXPECT_EQ(line.rfind("bad.plist: ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
-    }
+    expectRefused(
+        {
+            {"<plist><array/></plist>", "the plist is not a dictionary"},
+            {"<plist><dict><key>metadata</key><dict/></dict></plist>", "no frames dictionary"},
+            {"<plist><dict><key>frames</key><dict/></dict></plist>", "no metadata dictionary"},
+            {"<plist><dict><key>frames</key><dict/><key>metadata</key><dict/></dict></plist>", "no format"},
+            {sheetText(7, ""), "unsupported sheet format 7"},
+            {sheetText(2, "<key>a</key><string>x</string>"), "frame \"a\" is not a dictionary"},
+            {sheetText(2, "<key>a</key><dict/>"), "frame \"a\": missing frame"},
+            {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{1}}</string></dict>"),
+             "frame \"a\": malformed frame"},
+            {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{-1,2}}</string></dict>"),
+             "negative size"},
+            {sheetText(2, "<key>a</key><dict><key>frame</key><string>{{0,0},{1,1}}</string><key>rotated</key>"
+                          "<string>yes</string></dict>"),
+             "rotated is not a boolean"},
+            {sheetText(
+                 3,
+                 "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
+                 "<string>0 1 2</string><key>vertices</key><string>0 0 1 0</string><key>verticesUV</key>"
+                 "<string>0 0 1 0</string></dict>"),
+             "triangle index 2 is not a vertex"},
+            {sheetText(
+                 3,
+                 "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
+                 "<string>0 1</string><key>vertices</key><string>0 0 1 0</string><key>verticesUV</key>"
+                 "<string>0 0 1 0</string></dict>"),
+             "not a whole number of triangles"},
+            {sheetText(
+                 3,
+                 "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string><key>triangles</key>"
+                 "<string>0 1</string><key>vertices</key><string>0 0 1</string><key>verticesUV</key>"
+                 "<string>0 0 1 0</string></dict>"),
+             "odd count"},
+        },
+        "bad.plist", parseSheetDescription);
 }
 
 } // namespace

@@ -198,53 +198,49 @@ TEST(TileMapData, PathsOutsideTheMapFolderAreRefused) {
 
 TEST(TileMapData, Faults) {
     const std::string csv = "encoding=\"csv\"";
-    const struct {
-        std::string text;
-        std::string fault;
-    } cases[] = {
-        {"<map", "malformed XML"},
-        {"<tileset/>", "expected a <map> document"},
-        {mapText("", "width=\"2\""), "<map> has no height"},
-        {mapText("", "width=\"2\" height=\"x\""), "malformed number in <map height=\"x\">"},
-        {mapText("", "width=\"0\" height=\"2\""), "map size is not positive"},
-        {"<map orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>",
-         "unsupported orientation isometric"},
-        {mapText("<layer name=\"L\"/>"), "layer \"L\": no data"},
-        {mapText(layerText(csv, "1,2,3")), "layer \"L\": tile data holds 3 cells, expected 4"},
-        {mapText(layerText(csv, "1,2,3,4,5")), "more than the 4 cells"},
-        {mapText(layerText(csv, "1,2,x,4")), "malformed gid \"x\""},
-        {mapText(layerText(csv, "1,2,-3,4")), "malformed gid"},
-        {mapText(layerText(csv, "1,2,4294967296,4")), "malformed gid"},
-        {mapText(layerText("", "<tile/><tile/><tile gid=\"3\"/>")), "holds 3 cells"},
-        {mapText(layerText("", "<tile/><tile/><tile/><tile gid=\"a\"/>")),
-         "malformed number in <tile gid=\"a\">"},
-        {mapText(layerText("", "<tile/><tile/><tile/><chunk/>")), "unexpected <chunk>"},
-        {mapText(layerText("encoding=\"base64\"", "AQAAAA==")), "holds 1 cells, expected 4"},
-        {mapText(layerText("encoding=\"base64\"", "AQAAAAI=")), "not a whole number of gids"},
-        {mapText(layerText("encoding=\"base64\"", "!!!!")), "malformed base64"},
-        {mapText(layerText("encoding=\"base64\" compression=\"zlib\"", "AQAAAA==")),
-         "zlib tile data: corrupt"},
-        {mapText(layerText("encoding=\"base64\" compression=\"zstd\"", "AQAAAA==")),
-         "zstd tile data: corrupt"},
-        {mapText(layerText("encoding=\"base64\" compression=\"lzma\"", "AQAAAA==")),
-         "unsupported compression lzma"},
-        {mapText(layerText("encoding=\"csv\" compression=\"zlib\"", "0,0,0,0")), "without base64"},
-        {mapText(layerText("encoding=\"hex\"", "0")), "unknown tile data encoding hex"},
-        {mapText("<tileset firstgid=\"0\" name=\"t\" tilewidth=\"8\" tileheight=\"8\"/>"), "firstgid"},
-        {mapText("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\"/>"), "<tileset> has no tileheight"},
-        {mapText("<layer name=\"L\" width=\"5000\" height=\"5000\"><data encoding=\"csv\">0</data></layer>"),
-         "map too large"},
-        {mapText("<layer name=\"L\"><data><chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></data></layer>",
+    expectRefused(
+        {
+            {"<map", "malformed XML"},
+            {"<tileset/>", "expected a <map> document"},
+            {mapText("", "width=\"2\""), "<map> has no height"},
+            {mapText("", "width=\"2\" height=\"x\""), "malformed number in <map height=\"x\">"},
+            {mapText("", "width=\"0\" height=\"2\""), "map size is not positive"},
+            {"<map orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>",
+             "unsupported orientation isometric"},
+            {mapText("<layer name=\"L\"/>"), "layer \"L\": no data"},
+            {mapText(layerText(csv, "1,2,3")), "layer \"L\": tile data holds 3 cells, expected 4"},
+            {mapText(layerText(csv, "1,2,3,4,5")), "more than the 4 cells"},
+            {mapText(layerText(csv, "1,2,x,4")), "malformed gid \"x\""},
+            {mapText(layerText(csv, "1,2,-3,4")), "malformed gid"},
+            {mapText(layerText(csv, "1,2,4294967296,4")), "malformed gid"},
+            {mapText(layerText("", "<tile/><tile/><tile gid=\"3\"/>")), "holds 3 cells"},
+            {mapText(layerText("", "<tile/><tile/><tile/><tile gid=\"a\"/>")),
+             "malformed number in <tile gid=\"a\">"},
+            {mapText(layerText("", "<tile/><tile/><tile/><chunk/>")), "unexpected <chunk>"},
+            {mapText(layerText("encoding=\"base64\"", "AQAAAA==")), "holds 1 cells, expected 4"},
+            {mapText(layerText("encoding=\"base64\"", "AQAAAAI=")), "not a whole number of gids"},
+            {mapText(layerText("encoding=\"base64\"", "!!!!")), "malformed base64"},
+            {mapText(layerText("encoding=\"base64\" compression=\"zlib\"", "AQAAAA==")),
+             "zlib tile data: corrupt"},
+            {mapText(layerText("encoding=\"base64\" compression=\"zstd\"", "AQAAAA==")),
+             "zstd tile data: corrupt"},
+            {mapText(layerText("encoding=\"base64\" compression=\"lzma\"", "AQAAAA==")),
+             "unsupported compression lzma"},
+            {mapText(layerText("encoding=\"csv\" compression=\"zlib\"", "0,0,0,0")), "without base64"},
+            {mapText(layerText("encoding=\"hex\"", "0")), "unknown tile data encoding hex"},
+            {mapText("<tileset firstgid=\"0\" name=\"t\" tilewidth=\"8\" tileheight=\"8\"/>"), "firstgid"},
+            {mapText("<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\"/>"), "<tileset> has no tileheight"},
+            {mapText(
+                 "<layer name=\"L\" width=\"5000\" height=\"5000\"><data encoding=\"csv\">0</data></layer>"),
+             "map too large"},
+            {mapText(
+                 "<layer name=\"L\"><data><chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></data></layer>",
                  "width=\"2\" height=\"2\" infinite=\"1\""),
-         "holds 0 cells, expected 1"},
-    };
-    for (const auto& c : cases) {
-        takeLogLines();
-        EXPECT_FALSE(parseTileMap(c.text, "bad.tmx")) << c.text;
-        const auto line = onlyLogLine();
-        EXPECT_EQ(line.rfind("bad.tmx: ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << line;
-    }
+             "holds 0 cells, expected 1"},
+        },
+        "bad.tmx", [](const std::string& text, const std::string& name) {
+            return parseTileMap(text, name).has_value();
+        });
 }
 
 } // namespace
