@@ -1,0 +1,144 @@
+# A tiny y-up scene renderer over the real content files: sheets, picture files, digit strips and node files.
+import math
+import plistlib
+import re
+
+import cairo
+import numpy as np
+from PIL import Image
+
+from art import canvas
+
+
+class Stage:
+    def __init__(self, content, sheets):
+        self.content = content
+        self.frames = {}
+        for sheet in sheets:
+            texture = cairo.ImageSurface.create_from_png(str(content / f"{sheet}.png"))
+            with open(content / f"{sheet}.plist", "rb") as f:
+                described = plistlib.load(f)["frames"]
+            for name, info in described.items():
+                x, y, w, h = map(int, re.findall(r"-?\d+", info["frame"]))
+                self.frames[name] = texture.create_for_rectangle(x, y, w, h), (w, h)
+        self.files = {}
+
+    def picture(self, name):
+        """A frame first, a picture file otherwise, as the game looks them up."""
+        if name in self.frames:
+            return self.frames[name]
+        if name not in self.files:
+            path = self.content / name
+            if name.endswith(".jpg"):
+                rgb = np.asarray(Image.open(path).convert("RGB"))
+                h, w = rgb.shape[:2]
+                bgra = np.dstack([rgb[..., 2], rgb[..., 1], rgb[..., 0], np.full((h, w), 255, np.uint8)]).copy()
+                surf = cairo.ImageSurface.create_for_data(memoryview(bgra).cast("B"), cairo.FORMAT_ARGB32, w, h, w * 4)
+                self.files[name] = (surf, (w, h), bgra)
+            else:
+                surf = cairo.ImageSurface.create_from_png(str(path))
+                self.files[name] = (surf, (surf.get_width(), surf.get_height()))
+        return self.files[name][:2]
+
+    def size(self, name):
+        return self.picture(name)[1]
+
+
+def canvas_for(width, height):
+    surf = canvas.surface(width, height)
+    ctx = cairo.Context(surf)
+    ctx.translate(0, height)
+    ctx.scale(1, -1)  # y up, like the game
+    return surf, ctx
+
+
+class Node:
+    """A placed node: position in its parent's content space, anchor, scale, clockwise rotation, children."""
+
+    def __init__(self, picture=None, x=0, y=0, anchor=(0.5, 0.5), scale=(1, 1), rotation=0, z=0, visible=True, size=(0, 0), opacity=1.0, digits=None, clip_x=1.0):
+        self.picture, self.x, self.y, self.anchor = picture, x, y, anchor
+        self.scale = scale if isinstance(scale, tuple) else (scale, scale)
+        self.rotation, self.z, self.visible, self.size, self.opacity = rotation, z, visible, size, opacity
+        self.digits, self.clip_x = digits, clip_x  # digits: (strip, glyph w, glyph h, text)
+        self.children = []
+
+    def add(self, child):
+        self.children.append(child)
+        return child
+
+    def content_size(self, stage):
+        if self.digits:
+            strip, gw, gh, text = self.digits
+            return gw * len(text), gh
+        if self.picture:
+            return stage.size(self.picture)
+        return self.size
+
+    def draw(self, stage, ctx):
+        if not self.visible:
+            return
+        w, h = self.content_size(stage)
+        ctx.save()
+        ctx.translate(self.x, self.y)
+        ctx.rotate(-math.radians(self.rotation))
+        ctx.scale(*self.scale)
+        ctx.translate(-self.anchor[0] * w, -self.anchor[1] * h)
+        if self.picture or self.digits:
+            ctx.save()
+            ctx.rectangle(0, 0, w * self.clip_x, h)
+            ctx.clip()
+            ctx.translate(0, h)
+            ctx.scale(1, -1)
+            if self.digits:
+                strip, gw, gh, text = self.digits
+                surf = stage.picture(strip)[0]
+                for i, ch in enumerate(text):
+                    ctx.save()
+                    ctx.rectangle(i * gw, 0, gw, gh)
+                    ctx.clip()
+                    ctx.set_source_surface(surf, i * gw - (ord(ch) - 48) * gw, 0)
+                    ctx.paint_with_alpha(self.opacity)
+                    ctx.restore()
+            else:
+                ctx.set_source_surface(stage.picture(self.picture)[0], 0, 0)
+                ctx.paint_with_alpha(self.opacity)
+            ctx.restore()
+        for child in sorted(self.children, key=lambda n: n.z):
+            child.draw(stage, ctx)
+        ctx.restore()
+
+
+def from_node_file(tree, parent_size, design=(480, 800), own_size=(0, 0)):
+    """Builds Nodes from a node-file tree (pipeline.nodes form), running the layout pass for parent_size.
+    own_size is the content size the game gives the node (the menu root gets the visible size)."""
+    a = tree["attrs"]
+    x, y = float(a.get("x", 0)), float(a.get("y", 0))
+    pw, ph = parent_size
+    dw, dh = design
+    if "percent-x" in a:
+        x = float(a["percent-x"]) * pw
+    if "percent-y" in a:
+        y = float(a["percent-y"]) * ph
+    x = {"right": pw - (dw - x), "center": pw / 2 + (x - dw / 2)}.get(a.get("edge-x"), x)
+    y = {"top": ph - (dh - y), "center": ph / 2 + (y - dh / 2)}.get(a.get("edge-y"), y)
+    kind = tree["type"]
+    picture = a.get("image") or a.get("normal")
+    digits = (a["strip"], int(a["glyph-width"]), int(a["glyph-height"]), a["text"]) if kind == "DigitLabel" else None
+    anchor = (0.0, 0.0) if kind == "Node" else (0.5, 0.5)
+    scale = float(a.get("scale", 1))
+    node = Node(picture, x, y, anchor, (scale, scale), float(a.get("rotation", 0)), int(a.get("z", 0)), a.get("visible", 1) != 0, digits=digits)
+    node.name = tree["name"]
+    node.size = own_size
+    for child in tree["children"]:
+        node.add(from_node_file(child, own_size, design))
+    return node
+
+
+def find(node, name):
+    if getattr(node, "name", None) == name:
+        return node
+    for child in node.children:
+        hit = find(child, name)
+        if hit:
+            return hit
+    return None
