@@ -11,7 +11,7 @@ class Node;
 inline constexpr float kTimeEpsilon = 1e-4f;
 
 class Action : public Ref {
-public:
+  public:
     virtual void startWithTarget(Node* target) { target_ = target; }
     // Called once when the action finishes or is stopped; the target is forgotten.
     virtual void stop() { target_ = nullptr; }
@@ -22,46 +22,46 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-private:
+  private:
     Node* target_ = nullptr; // non-owning: the manager keeps the target alive while stepping
     int tag_ = -1;
 };
 
 // An action with a duration, driven by update(t) with t from 0 to 1.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     void setDuration(float d) { duration_ = d; }
 
-private:
+  private:
     float duration_ = 0;
 };
 
 class IntervalAction : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     float getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     bool initWithDuration(float duration);
 
-private:
+  private:
     float elapsed_ = 0;
 };
 
 // Happens at once, in the frame it is reached.
 class InstantAction : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-private:
+  private:
     bool done_ = false;
 };
 

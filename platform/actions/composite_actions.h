@@ -10,7 +10,7 @@ namespace px {
 
 // Time left over when one part ends flows into the next, so a sequence lasts exactly the sum of its parts.
 class Sequence : public IntervalAction {
-public:
+  public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
         return make<Sequence>(std::vector<FiniteTimeAction*>(actions));
     }
@@ -20,7 +20,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<float> ends_; // cumulative end time of each part
     size_t current_ = 0;
@@ -28,7 +28,7 @@ private:
 };
 
 class Spawn : public IntervalAction {
-public:
+  public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) {
         return make<Spawn>(std::vector<FiniteTimeAction*>(actions));
     }
@@ -38,26 +38,27 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<bool> finished_;
 };
 
 class Repeat : public IntervalAction {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times) { return make<Repeat>(action, times); }
     bool init(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned done_ = 0;
 };
 
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(IntervalAction* action) { return make<RepeatForever>(action); }
     bool init(IntervalAction* action);
     void startWithTarget(Node* target) override;
@@ -65,7 +66,7 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
 
-private:
+  private:
     RefPtr<IntervalAction> inner_;
 };
 

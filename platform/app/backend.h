@@ -10,7 +10,7 @@ class RenderView;
 class SoundPlayer;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual std::unique_ptr<RenderView> createView(const std::string& title) = 0;
     virtual std::unique_ptr<SoundPlayer> createSoundPlayer() = 0;

@@ -18,7 +18,7 @@ enum class FitPolicy {
 };
 
 class Director {
-public:
+  public:
     Director();
     ~Director();
 
@@ -49,6 +49,8 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
+    // Leaves the running scene (exit and cleanup) and lets it go; the engine calls it when it shuts down.
+    void end();
 
     // Paused: actions and scheduled call-backs stand still; drawing and input go on.
     void pause() { paused_ = true; }
@@ -70,8 +72,8 @@ public:
     // Rebuilds the draw list of the running scene now (for screenshots between frames).
     const DrawList& buildDrawList();
 
-private:
-    void switchScene();
+  private:
+    RefPtr<Scene> switchScene();
 
     std::unique_ptr<RenderView> view_;
     Size design_{480, 800};

@@ -4,19 +4,21 @@
 #include <filesystem>
 #include <memory>
 
+// Complete types, so that any code can fill and drop EngineOptions.
+#include "platform/app/backend.h"
+#include "platform/host/static_methods.h"
+#include "platform/storage/settings_store.h"
+
 namespace px {
 
 class ActionManager;
-class Backend;
 class ContentFiles;
 class Director;
 class EventDispatcher;
 class NotificationCenter;
 class Scheduler;
-class SettingsStore;
 class SoundPlayer;
 class SpriteFrameCache;
-class StaticMethods;
 class TextureCache;
 
 struct EngineOptions {
@@ -29,7 +31,7 @@ struct EngineOptions {
 // One engine exists at a time (a test makes a fresh one per case). Destroying it frees every scene,
 // texture and listener.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -52,12 +54,14 @@ public:
     Backend& backend();
     const ContentFiles& content() const;
 
-private:
+  private:
     struct Services;
     std::unique_ptr<Services> services_;
 };
 
-inline Engine& engine() { return Engine::current(); }
+inline Engine& engine() {
+    return Engine::current();
+}
 Director& director();
 Scheduler& scheduler();
 EventDispatcher& events();

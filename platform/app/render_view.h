@@ -11,7 +11,7 @@ class DrawList;
 class Director;
 
 class RenderView {
-public:
+  public:
     virtual ~RenderView() = default;
     // Size in pixels.
     virtual Size frameSize() const = 0;

@@ -10,11 +10,13 @@ namespace px {
 class Ref;
 
 class Scheduler {
-public:
+  public:
+    ~Scheduler();
+
     // interval 0: every frame. A call-back fires once per frame at most, when the time since it last
     // fired reaches the interval (with kTimeEpsilon of slack). Rescheduling a key replaces its interval.
-    void schedule(const Ref* target, const std::string& key, std::function<void(float)> callback, float interval,
-                  bool paused);
+    void schedule(const Ref* target, const std::string& key, std::function<void(float)> callback,
+                  float interval, bool paused);
     void unschedule(const Ref* target, const std::string& key);
     void unscheduleAll(const Ref* target);
     bool isScheduled(const Ref* target, const std::string& key) const;
@@ -28,8 +30,10 @@ public:
     // Fires due call-backs in the order they were scheduled; safe against (un)scheduling from inside.
     void update(float dt);
     void runPending();
+    // Drops every timer and pending call-back (the engine is shutting down).
+    void clear();
 
-private:
+  private:
     struct Timer {
         const Ref* target;
         std::string key;
@@ -39,6 +43,9 @@ private:
         bool paused;
         bool removed;
     };
+    Timer* find(const Ref* target, const std::string& key);
+    void compact();
+
     std::vector<Timer> timers_;
     std::vector<std::function<void()>> pending_;
     bool updating_ = false;

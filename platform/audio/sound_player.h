@@ -7,7 +7,7 @@
 namespace px {
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
 
     void preloadBackgroundMusic(const std::string& file);
@@ -19,7 +19,8 @@ public:
 
     void preloadEffect(const std::string& file);
     // Returns an id for the playing effect, 0 when it could not start.
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                        float gain = 1);
     void stopAllEffects();
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
@@ -28,7 +29,7 @@ public:
     std::vector<std::string> takeStarted();
     const std::string& currentMusic() const { return music_; }
 
-protected:
+  protected:
     // What a backend does; files are full paths under the content folder.
     virtual void doPreload(const std::string& path, bool music) = 0;
     virtual void doPlayMusic(const std::string& path, bool loop) = 0;
@@ -39,7 +40,7 @@ protected:
     virtual void doStopAllEffects() = 0;
     virtual void doSetEffectsVolume(float volume) = 0;
 
-private:
+  private:
     std::vector<std::string> started_;
     std::string music_;
     float musicVolume_ = 1;

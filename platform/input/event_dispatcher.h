@@ -1,5 +1,6 @@
-// Delivers touches and keys to listeners: scene-graph listeners front to back (drawn last = asked first),
-// then fixed-priority ones. Adding or removing listeners from inside a handler is safe.
+// Delivers touches and keys to listeners: fixed-priority ones below 0, then scene-graph listeners front to
+// back (drawn last = asked first), then fixed-priority ones from 0 up. Adding or removing listeners from
+// inside a handler is safe; touches and keys are delivered while the director is paused too.
 #pragma once
 
 #include <map>
@@ -10,11 +11,11 @@
 namespace px {
 
 class EventDispatcher {
-public:
+  public:
     // Listeners of a node only hear events while the node is in the running scene and not paused by its
     // scene-graph state; they are removed when the node is cleaned up.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    // Lower numbers are asked first; all after scene-graph listeners.
+    // Lower numbers are asked first; negative ones before the scene-graph listeners, the others after.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
@@ -26,14 +27,18 @@ public:
     void touchEnded(int id, Vec2 world);
     void touchCancelled(int id, Vec2 world);
     void keyReleased(int keyCode);
+    // Drops every listener and touch (the engine is shutting down).
+    void clear();
 
-private:
+  private:
     struct ActiveTouch {
         Touch touch;
         std::vector<RefPtr<TouchListener>> claimedBy;
     };
     std::vector<RefPtr<EventListener>> orderedListeners() const;
     void finishTouch(int id, Vec2 world, bool cancelled);
+    void add(EventListener* listener, Node* node, int priority);
+    static void unregister(EventListener& listener);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;

@@ -14,7 +14,7 @@ class Node;
 inline constexpr int kKeyBack = 6;
 
 class EventListener : public Ref {
-public:
+  public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     // The node whose place in the scene graph orders this listener; null for fixed priority.
@@ -22,7 +22,7 @@ public:
     int fixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
 
-private:
+  private:
     friend class EventDispatcher;
     Node* node_ = nullptr; // non-owning: removed from the dispatcher when the node is cleaned up
     int fixedPriority_ = 0;
@@ -33,7 +33,7 @@ private:
 // One touch at a time: a listener claims a touch by returning true from onTouchBegan, and then gets its
 // moves and its end. With swallowing, a claimed touch reaches no listener below this one.
 class TouchListener : public EventListener {
-public:
+  public:
     static TouchListener* create() { return make<TouchListener>(); }
     bool init() { return true; }
 
@@ -45,12 +45,12 @@ public:
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
 
-private:
+  private:
     bool swallow_ = false;
 };
 
 class KeyListener : public EventListener {
-public:
+  public:
     static KeyListener* create() { return make<KeyListener>(); }
     bool init() { return true; }
 

@@ -1,6 +1,7 @@
 // Rendering as data: the frame's textured quads in drawing order, consumed by a backend or a test.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +24,12 @@ struct DrawVertex {
 struct DrawQuad {
     const Texture* texture = nullptr; // nullptr: a solid colour quad
     BlendMode blend = BlendMode::Alpha;
-    Color4B color;                    // multiplied into the texture; alpha carries the opacity
-    DrawVertex vertices[4];           // bottom-left, bottom-right, top-right, top-left
+    Color4B color;          // multiplied into the texture; alpha carries the opacity
+    DrawVertex vertices[4]; // bottom-left, bottom-right, top-right, top-left
 };
 
 class DrawList {
-public:
+  public:
     void clear() { quads_.clear(); }
     void add(const DrawQuad& quad) { quads_.push_back(quad); }
     const std::vector<DrawQuad>& quads() const { return quads_; }
@@ -36,7 +37,7 @@ public:
     // Consecutive quads sharing texture and blend: the draw calls a batching backend makes.
     size_t batchCount() const;
 
-private:
+  private:
     std::vector<DrawQuad> quads_;
 };
 

@@ -12,7 +12,7 @@
 namespace px {
 
 class Texture : public Ref {
-public:
+  public:
     // Pixels are RGBA, 4 bytes each, rows from the top, straight (not premultiplied) alpha.
     static Texture* create(std::string key, int width, int height, std::vector<uint8_t> pixels);
 
@@ -37,7 +37,7 @@ public:
 
     bool init(std::string key, int width, int height, std::vector<uint8_t> pixels);
 
-private:
+  private:
     std::string key_;
     int width_ = 0;
     int height_ = 0;

@@ -15,7 +15,7 @@ class Action;
 class DrawList;
 
 class Node : public Ref {
-public:
+  public:
     static Node* create() { return make<Node>(); }
     ~Node() override;
 
@@ -117,16 +117,19 @@ public:
 
     Node();
 
-private:
-    void insertChild(Node* child, int zOrder);
+  private:
+    bool insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
+    // Forgets this node in every engine service without calling back into it (it is being destroyed).
+    void unregisterFromEngine();
 
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
     std::string name_;
     int tag_ = -1;
     int zOrder_ = 0;
-    uint64_t arrival_ = 0;
+    uint64_t arrival_ = 0;     // order among siblings, for z ties
+    uint64_t nextArrival_ = 0; // handed to the next child added
     bool childrenSorted_ = true;
     Vec2 position_;
     Vec2 anchor_;

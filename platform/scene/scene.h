@@ -6,21 +6,21 @@
 namespace px {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create() { return make<Scene>(); }
     // Sized to the visible area.
     bool init() override;
 };
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create() { return make<Layer>(); }
     // Sized to the visible area, anchored at its lower-left corner.
     bool init() override;
 };
 
 class ColorLayer : public Layer {
-public:
+  public:
     // Default: fully transparent, covering the visible area.
     static ColorLayer* create() { return make<ColorLayer>(); }
     static ColorLayer* create(Color4B color) { return make<ColorLayer>(color); }

@@ -10,7 +10,7 @@
 namespace px {
 
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create() { return make<Sprite>(); }
     // A picture file under the content folder, through the texture cache.
     static Sprite* create(const std::string& file);
@@ -23,6 +23,7 @@ public:
     bool initWithFile(const std::string& file);
     bool initWithSpriteFrameName(const std::string& frameName);
     bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithTexture(Texture* texture);
 
     // Replace what is drawn; the content size becomes the frame's original size.
     void setSpriteFrame(SpriteFrame* frame);
@@ -39,7 +40,7 @@ public:
 
     void draw(DrawList& list, const Transform& toWorld, uint8_t opacity) override;
 
-private:
+  private:
     RefPtr<SpriteFrame> frame_;
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -10,7 +10,7 @@
 namespace px {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     // rect: in texture pixels, top-left origin, unrotated size (width x height as drawn);
     // offset: centre of the trimmed rect relative to the centre of the original, y up;
     // originalSize: the untrimmed size, which becomes the sprite's content size.
@@ -25,7 +25,7 @@ public:
 
     bool init(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
 
-private:
+  private:
     RefPtr<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;

@@ -1,0 +1,122 @@
+// The frame loop and the design-resolution mapping.
+#include "platform/app/director.h"
+
+#include <algorithm>
+
+#include "platform/actions/action_manager.h"
+#include "platform/app/engine.h"
+#include "platform/app/render_view.h"
+#include "platform/app/scheduler.h"
+#include "platform/core/log.h"
+#include "platform/resources/texture_cache.h"
+#include "platform/scene/scene.h"
+
+namespace px {
+
+Director::Director() = default;
+
+Director::~Director() = default;
+
+void Director::setView(std::unique_ptr<RenderView> view) {
+    view_ = std::move(view);
+}
+
+void Director::setDesignResolution(Size design, FitPolicy policy) {
+    if (!(design.width > 0 && design.height > 0)) {
+        log("Director: design resolution %f x %f is not positive", double(design.width),
+            double(design.height));
+        return;
+    }
+    design_ = design;
+    policy_ = policy;
+}
+
+Size Director::getVisibleSize() const {
+    return design_;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return {0, 0};
+}
+
+Size Director::getFrameSize() const {
+    return view_ ? view_->frameSize() : design_;
+}
+
+float Director::getContentScale() const {
+    const Size frame = getFrameSize();
+    return std::min(frame.width / design_.width, frame.height / design_.height);
+}
+
+Rect Director::getViewportInPixels() const {
+    const Size frame = getFrameSize();
+    const float scale = getContentScale();
+    const Size shown{design_.width * scale, design_.height * scale};
+    return {{(frame.width - shown.width) / 2, (frame.height - shown.height) / 2}, shown};
+}
+
+Vec2 Director::pixelToWorld(Vec2 pixel) const {
+    const Rect viewport = getViewportInPixels();
+    const float scale = getContentScale();
+    return {(pixel.x - viewport.minX()) / scale, (viewport.maxY() - pixel.y) / scale};
+}
+
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director: the scene is null");
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::end() {
+    next_.reset();
+    if (!running_) return;
+    RefPtr<Scene> leaving = std::move(running_);
+    if (leaving->isRunning()) leaving->onExit();
+    leaving->cleanup();
+}
+
+RefPtr<Scene> Director::switchScene() {
+    RefPtr<Scene> leaving = std::move(running_);
+    running_ = std::move(next_);
+    if (leaving) {
+        leaving->onExit();
+        leaving->cleanup();
+    }
+    running_->onEnter();
+    return leaving;
+}
+
+void Director::step(float dt) {
+    if (!animating_) return;
+    auto& e = engine();
+    e.actions().beginFrame();
+    // Kept until the frame is over, so whatever the old scene's call-backs touch this frame still exists.
+    RefPtr<Scene> leaving = (next_ && next_ != running_) ? switchScene() : nullptr;
+    next_.reset();
+    e.textures().deliverCompletedLoads();
+    e.scheduler().runPending();
+    if (!paused_) {
+        e.actions().update(dt);
+        e.scheduler().update(dt);
+    }
+    totalTime_ += dt;
+    ++frames_;
+    buildDrawList();
+    if (view_) view_->present(drawList_, *this);
+    leaving.reset();
+    AutoreleasePool::current().drain();
+}
+
+const DrawList& Director::buildDrawList() {
+    drawList_.clear();
+    if (running_) running_->visit(drawList_, Transform{}, 255);
+    return drawList_;
+}
+
+} // namespace px

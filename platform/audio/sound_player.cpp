@@ -1,0 +1,72 @@
+// The recording and path resolution shared by every sound backend.
+#include "platform/audio/sound_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/app/engine.h"
+#include "platform/resources/content_files.h"
+
+namespace px {
+namespace {
+
+// A full path under the content folder; nullopt (logged by the resolver) for refused names.
+std::optional<std::string> contentPath(const std::string& file) {
+    auto path = engine().content().resolve(file);
+    if (!path) return std::nullopt;
+    return path->string();
+}
+
+} // namespace
+
+void SoundPlayer::preloadBackgroundMusic(const std::string& file) {
+    if (auto path = contentPath(file)) doPreload(*path, true);
+}
+
+void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+    auto path = contentPath(file);
+    if (!path) return;
+    started_.push_back(file);
+    music_ = file;
+    doPlayMusic(*path, loop);
+}
+
+void SoundPlayer::stopBackgroundMusic() {
+    music_.clear();
+    doStopMusic();
+}
+
+bool SoundPlayer::isBackgroundMusicPlaying() const {
+    return doIsMusicPlaying();
+}
+
+void SoundPlayer::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    doSetMusicVolume(musicVolume_);
+}
+
+void SoundPlayer::preloadEffect(const std::string& file) {
+    if (auto path = contentPath(file)) doPreload(*path, false);
+}
+
+unsigned SoundPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    auto path = contentPath(file);
+    if (!path) return 0;
+    started_.push_back(file);
+    return doPlayEffect(*path, loop, pitch, pan, gain);
+}
+
+void SoundPlayer::stopAllEffects() {
+    doStopAllEffects();
+}
+
+void SoundPlayer::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    doSetEffectsVolume(effectsVolume_);
+}
+
+std::vector<std::string> SoundPlayer::takeStarted() {
+    return std::exchange(started_, {});
+}
+
+} // namespace px

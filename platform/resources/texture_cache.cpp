@@ -1,0 +1,166 @@
+// Picture decoding with SDL2_image, a worker thread for asynchronous loads and in-order delivery.
+#include "platform/resources/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/resources/content_files.h"
+
+namespace px {
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Reads and decodes one picture into RGBA8; safe on any thread (no video device is needed).
+std::optional<Decoded> decode(const ContentFiles& content, const std::string& file) {
+    auto bytes = content.readBytes(file);
+    if (!bytes) return std::nullopt;
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log("texture: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
+        return std::nullopt;
+    }
+    Decoded out{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * size_t(rgba->h) * 4)};
+    const size_t row = size_t(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixels.data() + size_t(y) * row,
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+} // namespace
+
+struct TextureCache::Impl {
+    struct Request {
+        std::string file;
+        std::function<void(Texture*)> done; // main thread only
+        bool finished = false;              // guarded by mutex
+        std::optional<Decoded> decoded;     // guarded by mutex until finished
+    };
+
+    Impl(const ContentFiles& content, bool deterministic) : content(content), deterministic(deterministic) {}
+
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (worker.joinable()) worker.join();
+    }
+
+    void work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            auto request = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            auto decoded = decode(content, request->file);
+            lock.lock();
+            request->decoded = std::move(decoded);
+            request->finished = true;
+            finishedOne.notify_all();
+        }
+    }
+
+    Texture* store(const std::string& file, Decoded decoded) {
+        RefPtr<Texture> texture =
+            Texture::create(file, decoded.width, decoded.height, std::move(decoded.pixels));
+        if (texture) textures[file] = texture;
+        return texture.get();
+    }
+
+    const ContentFiles& content;
+    const bool deterministic;
+    std::unordered_map<std::string, RefPtr<Texture>> textures;
+    std::deque<std::shared_ptr<Request>> pending; // main thread: every request in order
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finishedOne;
+    std::deque<std::shared_ptr<Request>> queue; // waiting for the worker
+    bool stopping = false;
+    std::thread worker;
+};
+
+TextureCache::TextureCache(const ContentFiles& content, bool deterministic)
+    : impl_(std::make_unique<Impl>(content, deterministic)) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (Texture* cached = getTextureForKey(file)) return cached;
+    auto decoded = decode(impl_->content, file);
+    return decoded ? impl_->store(file, std::move(*decoded)) : nullptr;
+}
+
+void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> done) {
+    auto request = std::make_shared<Impl::Request>();
+    request->file = file;
+    request->done = std::move(done);
+    impl_->pending.push_back(request);
+    std::lock_guard lock(impl_->mutex);
+    if (getTextureForKey(file)) {
+        request->finished = true; // nothing to decode; delivered in its turn
+        return;
+    }
+    impl_->queue.push_back(request);
+    if (!impl_->worker.joinable()) impl_->worker = std::thread([impl = impl_.get()] { impl->work(); });
+    impl_->wake.notify_one();
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& file) const {
+    auto it = impl_->textures.find(file);
+    return it == impl_->textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeAllTextures() {
+    impl_->textures.clear();
+}
+
+size_t TextureCache::pendingLoads() const {
+    return impl_->pending.size();
+}
+
+void TextureCache::deliverCompletedLoads() {
+    // Requests made by these call-backs wait for a later frame.
+    size_t allowed = impl_->deterministic ? 1 : impl_->pending.size();
+    while (allowed-- > 0 && !impl_->pending.empty()) {
+        auto request = impl_->pending.front();
+        std::optional<Decoded> decoded;
+        {
+            std::unique_lock lock(impl_->mutex);
+            if (impl_->deterministic)
+                impl_->finishedOne.wait(lock, [&] { return request->finished; });
+            else if (!request->finished)
+                return;
+            decoded = std::move(request->decoded);
+        }
+        impl_->pending.pop_front();
+        Texture* texture = getTextureForKey(request->file);
+        if (!texture && decoded) texture = impl_->store(request->file, std::move(*decoded));
+        // Held so that a call-back which empties the cache still gets a live texture.
+        RefPtr<Texture> keep(texture);
+        if (request->done) request->done(texture);
+    }
+}
+
+} // namespace px
