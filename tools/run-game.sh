@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Starts the desktop game, or explains what to do where there is no display.
+# Starts the desktop game, or explains what to do where there is no display (the game says the same).
 exe=$1; shift
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: run headless with '$(dirname "$exe")/pomelix-sim SCRIPT' or '$exe --headless --screenshot FILE.png'."
+  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open. Run headless:"
+  echo "  $exe --headless --screenshot FILE.png [--frames N | --seconds S]"
+  sim="$(dirname "$exe")/pomelix-sim"
+  [ -x "$sim" ] && echo "  $sim SCRIPT"
+  echo "  or under a virtual display: xvfb-run -s '-screen 0 1280x1024x24' $exe"
   exit 0
 fi
 exec "$exe" "$@"

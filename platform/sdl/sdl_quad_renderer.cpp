@@ -1,6 +1,7 @@
 // Batching of draw-list quads into SDL_RenderGeometry calls.
 #include "platform/sdl/sdl_quad_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/director.h"
@@ -16,6 +17,21 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 
 bool sameRun(const DrawQuad& a, const DrawQuad& b) {
     return a.texture == b.texture && a.blend == b.blend;
+}
+
+// The largest side, in pixels, of a textured piece the software rasteriser is given.
+constexpr float kMaxSoftwarePiece = 512;
+
+SDL_FPoint lerp(SDL_FPoint a, SDL_FPoint b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+float distance(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+int piecesAlong(float length) {
+    return std::max(1, int(std::ceil(length / kMaxSoftwarePiece)));
 }
 
 SDL_Rect clipRect(const Rect& r) {
@@ -35,7 +51,10 @@ PixelMapping PixelMapping::of(const Director& director) {
 }
 
 SdlQuadRenderer::SdlQuadRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_shared<SdlTextureStore>(renderer)) {}
+    : renderer_(renderer), textures_(std::make_shared<SdlTextureStore>(renderer)) {
+    SDL_RendererInfo info{};
+    splitLargeQuads_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlQuadRenderer::~SdlQuadRenderer() = default;
 
@@ -61,14 +80,41 @@ void SdlQuadRenderer::draw(const DrawList& list, const PixelMapping& mapping) {
 }
 
 void SdlQuadRenderer::append(const DrawQuad& quad, const PixelMapping& mapping) {
-    const auto base = int(vertices_.size());
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-    for (const DrawVertex& v : quad.vertices) {
-        const Vec2 p = mapping.toPixel(v.position);
-        vertices_.push_back(SDL_Vertex{{p.x, p.y}, color, {v.uv.x, v.uv.y}});
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = mapping.toPixel(quad.vertices[i].position);
+        corners[i] = SDL_Vertex{{p.x, p.y}, color, {quad.vertices[i].uv.x, quad.vertices[i].uv.y}};
     }
-    for (int corner : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + corner);
+    const bool split = splitLargeQuads_ && quad.texture;
+    appendGrid(corners, split ? piecesAlong(distance(corners[0].position, corners[1].position)) : 1,
+               split ? piecesAlong(distance(corners[0].position, corners[3].position)) : 1);
+}
+
+// Corners bottom-left, bottom-right, top-right, top-left; points and texture coordinates are interpolated
+// between them, which is exact for the parallelograms sprites make.
+void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int up) {
+    const auto base = int(vertices_.size());
+    for (int j = 0; j <= up; ++j) {
+        const float t = float(j) / float(up);
+        for (int i = 0; i <= across; ++i) {
+            const float s = float(i) / float(across);
+            const auto at = [&](auto member) {
+                return lerp(lerp(corners[0].*member, corners[1].*member, s),
+                            lerp(corners[3].*member, corners[2].*member, s), t);
+            };
+            vertices_.push_back(
+                SDL_Vertex{at(&SDL_Vertex::position), corners[0].color, at(&SDL_Vertex::tex_coord)});
+        }
+    }
+    const int row = across + 1;
+    for (int j = 0; j < up; ++j)
+        for (int i = 0; i < across; ++i) {
+            const int bottomLeft = base + j * row + i, bottomRight = bottomLeft + 1;
+            const int topLeft = bottomLeft + row, topRight = topLeft + 1;
+            for (int corner : {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft})
+                indices_.push_back(corner);
+        }
 }
 
 void SdlQuadRenderer::flush(const DrawQuad& runStart) {

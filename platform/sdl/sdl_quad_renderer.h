@@ -43,9 +43,13 @@ class SdlQuadRenderer {
 
   private:
     void append(const DrawQuad& quad, const PixelMapping& mapping);
+    void appendGrid(const SDL_Vertex (&corners)[4], int across, int up);
     void flush(const DrawQuad& runStart);
 
     SDL_Renderer* renderer_;
+    // SDL's software rasteriser overflows on large textured triangles (wrong texels, then crashes), so
+    // there big quads are drawn as a grid of smaller ones.
+    bool splitLargeQuads_ = false;
     std::shared_ptr<SdlTextureStore> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,0 +1,56 @@
+// The desktop executable `pomelix`: reads the command line and plays in a window or headless.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "launch/desktop_options.h"
+#include "launch/desktop_run.h"
+
+namespace {
+
+std::filesystem::path executableDir(const char* argv0) {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path dir(base);
+        SDL_free(base);
+        return dir;
+    }
+    return std::filesystem::absolute(argv0).parent_path();
+}
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "pomelix";
+    const launch::ParsedOptions parsed =
+        launch::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), parsed.error.c_str());
+        return 2;
+    }
+    const launch::DesktopOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(launch::desktopUsage(program).c_str(), stdout);
+        return 0;
+    }
+    const auto content =
+        options.contentDir ? options.contentDir : launch::findContentDir(executableDir(argv[0]));
+    if (!content || !std::filesystem::is_directory(*content)) {
+        std::fprintf(stderr, "%s: no content folder found; name one with --content DIR\n", program.c_str());
+        return 1;
+    }
+    if (options.headless) return launch::runHeadless(options, *content);
+    if (!hasDisplay()) {
+        std::fputs(launch::noDisplayMessage(program).c_str(), stderr);
+        return 1;
+    }
+    return launch::runInWindow(options, *content);
+}
