@@ -59,32 +59,35 @@ def land(hits):
 
 
 def ice(hits):
+    """Frosted ice over a piece: see-through in the middle, frosty rim, a second crust at two hits."""
+
     def draw(ctx, w, h):
-        alpha = 0.42 if hits == 1 else 0.62
-        path = lambda ctx: c.rounded_rect(ctx, 2.5, 2.5, w - 5, h - 5, 8)
+        body = lambda ctx: c.rounded_rect(ctx, 2.5, 2.5, w - 5, h - 5, 9)
         ctx.new_path()
-        path(ctx)
-        ctx.set_source(c.linear(0, 0, w, h, [(0, (*c.lighten(ICE, 0.6), alpha + 0.2)), (1, (*ICE, alpha))]))
+        body(ctx)
+        ctx.set_source(c.radial(w / 2, h / 2, w * 0.55, [(0, (*c.lighten(ICE, 0.5), 0.25 + 0.2 * hits)), (0.75, (*ICE, 0.45 + 0.15 * hits)), (1, (*c.lighten(ICE, 0.7), 0.95))]))
         ctx.fill_preserve()
-        ctx.set_source_rgba(*c.darken(ICE, 0.45), 0.95)
-        ctx.set_line_width(2.2)
+        ctx.set_source_rgb(*c.darken(ICE, 0.5))
+        ctx.set_line_width(2.4)
         ctx.stroke()
-        ctx.move_to(10, 24)
-        ctx.line_to(24, 10)
-        ctx.move_to(12, 34)
-        ctx.line_to(34, 12)
-        ctx.set_source_rgba(1, 1, 1, 0.85)
-        ctx.set_line_width(3)
+        c.rounded_rect(ctx, 6, 6, w - 12, h - 12, 6)
+        ctx.set_source_rgba(1, 1, 1, 0.9)
+        ctx.set_line_width(2)
         ctx.stroke()
-        if hits == 2:
-            c.rounded_rect(ctx, 7, 7, w - 14, h - 14, 5)
-            ctx.set_source_rgba(1, 1, 1, 0.8)
-            ctx.set_line_width(1.6)
+        for x0, y0, x1, y1, width in ((9, 26, 26, 9, 4), (11, 38, 38, 11, 2.5), (40, 52, 52, 40, 2.5)):
+            ctx.move_to(x0, y0)
+            ctx.line_to(x1, y1)
+            ctx.set_source_rgba(1, 1, 1, 0.85)
+            ctx.set_line_width(width)
             ctx.stroke()
-            for x, y in [(44, 46), (48, 38), (39, 49)]:
-                c.polygon(ctx, c.star_points(x, y, 3.2, 1.1, 4))
+        if hits == 2:
+            for x, y, r in ((6, 6, 9), (54, 6, 8), (54, 54, 9), (6, 54, 8)):
+                c.polygon(ctx, c.star_points(x, y, r, r * 0.35, 6))
                 ctx.set_source_rgba(1, 1, 1, 0.95)
-                ctx.fill()
+                ctx.fill_preserve()
+                ctx.set_source_rgba(*c.darken(ICE, 0.4), 0.8)
+                ctx.set_line_width(1.2)
+                ctx.stroke()
 
     return draw
 

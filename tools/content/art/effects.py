@@ -18,27 +18,37 @@ def _sparkle(ctx, x, y, r, alpha, colour=(1, 1, 1)):
     ctx.fill()
 
 
+JUICE = [c.hexrgb(h) for h in ("#ff5a7a", "#ffb23f", "#ffe15a", "#7ddc5a", "#5ab8ff", "#c77dff")]
+
+
 def clear_frame(i, count=10):
-    """A juicy pop: a flash, a widening ring and sparks flying out."""
+    """A juicy pop: a white star flash, a golden ring widening and confetti drops flying out."""
     t = (i - 1) / (count - 1)
     rng = random.Random(7)
-    sparks = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.7, 1.0), rng.uniform(3, 6)) for _ in range(10)]
+    drops = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.6, 1.0), rng.uniform(3, 5.5), JUICE[k % len(JUICE)]) for k in range(14)]
 
     def draw(ctx, w, h):
         cx, cy = w / 2, h / 2
-        if t < 0.5:
-            r = 14 + 26 * t
-            ctx.set_source(c.radial(cx, cy, r, [(0, (1, 1, 1, 1 - t)), (1, (1, 0.9, 0.6, 0))]))
+        if t < 0.45:
+            r = 16 + 40 * t
+            ctx.set_source(c.radial(cx, cy, r, [(0, (1, 1, 1, 1)), (0.5, (1, 0.95, 0.6, 0.8 - t)), (1, (1, 0.85, 0.4, 0))]))
             c.circle(ctx, cx, cy, r)
             ctx.fill()
-        ring = 10 + 36 * _ease_out(t)
+            _sparkle(ctx, cx, cy, 26 * (1 - t * 1.5), 1.0)
+        ring = 12 + 34 * _ease_out(t)
         ctx.arc(cx, cy, ring, 0, 2 * math.pi)
-        ctx.set_source_rgba(1, 0.95, 0.7, 0.9 * (1 - t))
-        ctx.set_line_width(6 * (1 - t) + 1)
+        ctx.set_source_rgba(*c.lighten(GOLD, 0.2), 0.95 * (1 - t))
+        ctx.set_line_width(7 * (1 - t) + 1)
         ctx.stroke()
-        for a, speed, size in sparks:
-            d = 8 + 38 * speed * _ease_out(t)
-            _sparkle(ctx, cx + d * math.cos(a), cy + d * math.sin(a), size * (1 - 0.6 * t), 1 - t**2, (1, 0.97, 0.75))
+        for a, speed, size, colour in drops:
+            d = 10 + 36 * speed * _ease_out(t)
+            x, y = cx + d * math.cos(a), cy + d * math.sin(a) + 8 * t * t
+            c.circle(ctx, x, y, size * (1 - 0.55 * t))
+            ctx.set_source_rgba(*colour, 1 - t**2)
+            ctx.fill()
+            c.circle(ctx, x - size * 0.3, y - size * 0.3, size * 0.3 * (1 - t))
+            ctx.set_source_rgba(1, 1, 1, 0.8 * (1 - t))
+            ctx.fill()
 
     return draw
 

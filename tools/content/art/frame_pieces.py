@@ -15,13 +15,15 @@ SUPER = 4  # supersampling for smooth edges
 PROFILE = [
     (-99.0, (*BOARD_DARK, 1.0)),
     (0.0, (*c.INK, 1.0)),
-    (1.3, (*c.hexrgb("#ffe3f1"), 1.0)),
-    (3.0, (*c.hexrgb("#ffffff"), 1.0)),
-    (6.5, (*c.hexrgb("#ffc7df"), 1.0)),
-    (8.4, (*c.INK, 1.0)),
-    (10.4, (*c.INK, 0.28)),
-    (12.0, (*c.INK, 0.0)),
+    (1.4, (*c.hexrgb("#ffa8c8"), 1.0)),
+    (3.4, (*c.hexrgb("#fff4f8"), 1.0)),
+    (5.6, (*c.hexrgb("#ff7aa5"), 1.0)),
+    (9.2, (*c.hexrgb("#d93a6f"), 1.0)),
+    (10.6, (*c.INK, 1.0)),
+    (12.8, (*c.INK, 0.3)),
+    (15.0, (*c.INK, 0.0)),
 ]
+GRADED = (5.6, 12.8)  # bands that blend into the next one instead of ending sharply
 
 
 def _profile(d):
@@ -29,7 +31,7 @@ def _profile(d):
     out = np.zeros(d.shape + (4,))
     for (start, col), (end, nxt) in zip(PROFILE, PROFILE[1:] + [(1e9, PROFILE[-1][1])]):
         band = (d >= start) & (d < end)
-        if start == 3.0 or start >= 10.4:
+        if start in GRADED:
             t = np.clip((d - start) / (end - start), 0, 1)[..., None]
             out[band] = (np.array(col) * (1 - t) + np.array(nxt) * t)[band]
         else:
@@ -105,7 +107,7 @@ def diagonal_joint(ctx, w, h):
 
 def pictures():
     edge_w = math.ceil(60 * PX)
-    corner = math.ceil(26 * PX)
+    corner = math.ceil(31 * PX)
     return [
         Picture("b2.png", edge_w, corner, edge, "sprite"),
         Picture("b1.png", corner, corner, outer_corner, "sprite"),

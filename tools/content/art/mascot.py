@@ -60,18 +60,18 @@ def _eyes(ctx, openness):
 def draw_mascot(ctx, openness=1.0):
     x, y, r = BODY
     c.drop_shadow(ctx, x, y + r + 6, r * 0.8, 12, 0.3)
-    # Waving arm, then the body over it.
-    for arm in ((x - r * 0.95, y + 10, x - r * 1.35, y - 50), (x + r * 0.95, y + 30, x + r * 1.25, y + 60)):
-        ctx.move_to(arm[0], arm[1])
-        ctx.line_to(arm[2], arm[3])
-        ctx.set_source_rgb(*c.INK)
-        ctx.set_line_width(20)
-        ctx.stroke()
-        ctx.move_to(arm[0], arm[1])
-        ctx.line_to(arm[2], arm[3])
-        ctx.set_source_rgb(*PEEL_DARK)
-        ctx.set_line_width(13)
-        ctx.stroke()
+    # Feet and stubby arms go under the body: one arm waves, the other rests.
+    limb = lambda cx, cy, rx, ry: c.sticker(ctx, lambda ctx: c.ellipse(ctx, cx, cy, rx, ry), c.radial(cx, cy, rx, [(0, c.lighten(PEEL, 0.3)), (1, PEEL_DARK)]), width=3)
+    for dx in (-48, 48):
+        limb(x + dx, y + r - 4, 26, 15)
+    for (x0, y0), (x1, y1) in (((x - r * 0.85, y - 5), (x - r * 1.22, y - 62)), ((x + r * 0.9, y + 35), (x + r * 1.16, y + 62))):
+        for width, colour in ((26, c.INK), (19, PEEL_DARK)):
+            ctx.move_to(x0, y0)
+            ctx.line_to(x1, y1)
+            ctx.set_source_rgb(*colour)
+            ctx.set_line_width(width)
+            ctx.stroke()
+        limb(x1, y1, 17, 17)
     c.sticker(ctx, _body_path, _body_fill(), width=3.5)
     for a in range(0, 360, 24):
         rad = math.radians(a)

@@ -10,7 +10,7 @@ TITLE = "Pomelix"
 
 
 def title(ctx, w, h):
-    size = c.fit_size(ctx, TITLE, 120, w - 40)
+    size = c.fit_size(ctx, TITLE, 120, w - 60)
     e = c.text_extent(ctx, TITLE, size)
     x = w / 2 - e.x_advance / 2
     colours = [KIND_COLOURS[k] for k in (1, 2, 3, 5, 6, 4, 7)]
@@ -28,9 +28,9 @@ def title(ctx, w, h):
         ctx.text_path(ch)
         ctx.restore()
 
-    for width, colour in ((size * 0.2, c.INK), (size * 0.13, (1, 1, 1))):
+    for width, colour, drop in ((size * 0.3, c.INK, size * 0.06), (size * 0.3, c.INK, 0), (size * 0.19, (1, 1, 1), 0)):
         for ch, lx, ly, _, rot in letters:
-            letter(ch, lx, ly, rot)
+            letter(ch, lx, ly + drop, rot)
         ctx.set_source_rgb(*colour)
         ctx.set_line_width(width)
         ctx.stroke()

@@ -53,9 +53,16 @@ def add_frame(layer, cells, origin):
                 layer.add(Node(picture, x + cx * CELL + px, y + cy * CELL + py, scale=FRAME_SCALE, rotation=rotation, z=z))
 
 
-def board_scene(stage, cells, blocks=None, boosters=None, kinds=(1, 2, 3, 4, 6), goals=((1, 30), (18, 12)), seed=4):
-    """Background, top bar with its HUD and goal counters, and a board at rest."""
+# The link line's turn and shift by the step from the previous piece (column, row difference).
+LINE_STEPS = {(0, 1): (0, 0, -0.5), (0, -1): (0, 0, 0.5), (1, 0): (90, -0.5, 0), (-1, 0): (90, 0.5, 0),
+              (1, -1): (-45, -0.5, 0.5), (-1, -1): (45, 0.5, 0.5), (-1, 1): (135, 0.5, -0.5), (1, 1): (-135, -0.5, -0.5)}
+AWARDS = {7: ("san1", 20), 10: ("jiatongse.png", 17)}
+
+
+def board_scene(stage, cells, blocks=None, boosters=None, kinds=(1, 2, 3, 4, 6), goals=((1, 30), (18, 12)), seed=4, link=()):
+    """Background, top bar with its HUD and goal counters, and a board at rest or with a link being drawn."""
     rng = random.Random(seed)
+    link_kind = kinds[0]
     blocks, boosters = blocks or {}, boosters or {}
     root = Node(size=(W, H), anchor=(0, 0))
     root.add(Node("gamebk.jpg", W / 2, H / 2))
@@ -91,9 +98,13 @@ def board_scene(stage, cells, blocks=None, boosters=None, kinds=(1, 2, 3, 4, 6),
         block = blocks.get((col, row))
         if block and block.startswith("land"):
             layer.add(Node(block, x, y, z=12))
-        kind = rng.choice(kinds)
+        kind = link_kind if (col, row) in link else rng.choice([k for k in kinds if not link or k != link_kind])
         piece = "djnikuan.png" if block == "mud" else ("color.png" if boosters.get((col, row)) == "colour" else f"fruit{kind}.png")
-        p = layer.add(Node(piece, x, y, z=15))
+        if (col, row) in link:
+            piece = f"sel{kind:02d}.png"
+        elif link and block != "mud":
+            layer.add(Node("zylayer.png", x, y, z=16))
+        p = layer.add(Node(piece, x, y, z=20 if (col, row) in link else 15))
         booster = boosters.get((col, row))
         if booster in ("row", "column"):
             p.add(Node(f"hengxiao{kind}.png", 30, 30, z=1, rotation=90 if booster == "column" else 0, scale=(1.0, 0.8) if booster == "row" else (0.8, 1.0)))
@@ -102,6 +113,16 @@ def board_scene(stage, cells, blocks=None, boosters=None, kinds=(1, 2, 3, 4, 6),
         if block and block.startswith("ice"):
             layer.add(Node(block, x, y, z=16))
     add_frame(layer, cells, origin)
+    for i, (col, row) in enumerate(link):
+        x, y = origin[0] + col * CELL, origin[1] + row * CELL
+        if i > 0:
+            pc, pr = link[i - 1]
+            rotation, dx, dy = LINE_STEPS[(pc - col, pr - row)]
+            px, py = origin[0] + pc * CELL, origin[1] + pr * CELL
+            layer.add(Node("lianxian001.png", px + dx * CELL, py + dy * CELL, rotation=rotation, z=18))
+        award = AWARDS.get(i + 1)
+        if award:
+            layer.add(Node(f"fruit{link_kind}_san1.png" if award[0] == "san1" else award[0], x, y, z=award[1]))
     return root
 
 
@@ -144,6 +165,13 @@ def show(dialog, *names, text=None):
     if text:
         label = find(dialog, "lbScore")
         label.digits = label.digits[:3] + (text,)
+
+
+def countdown(dialog):
+    """The offer's own bar over the hidden one of the node file, 3 to the left, part run down."""
+    bar = find(dialog, "progress")
+    bar.visible = False
+    dialog.add(Node("video_jindu2.png", bar.x - 3, bar.y, z=100, clip_x=0.7))
 
 
 def hide(dialog, *names):
@@ -201,6 +229,8 @@ def write_all(content, out):
     boosters = {(5, 3): "row", (2, 4): "column", (6, 1): "area", (4, 7): "colour"}
     render(stage, board_scene(stage, full_board(), blocks, boosters), out / "mockup_board.png")
     render(stage, board_scene(stage, odd_board()), out / "mockup_frame_test.png")
+    link = [(1, 1), (2, 1), (3, 2), (3, 3), (2, 4), (2, 5), (3, 6), (4, 6), (5, 5), (6, 5), (6, 4)]
+    render(stage, board_scene(stage, full_board(), link=link), out / "mockup_linking.png")
     render(stage, menu(stage, H), out / "mockup_menu.png")
     render(stage, menu(stage, 1040), out / "mockup_menu_tall.png", (W, 1040))
     render(stage, level_select(stage), out / "mockup_levels.png")
@@ -211,7 +241,7 @@ def write_all(content, out):
         ("win", nodes.NODE_FILES["winNode.csb"], 23, lambda d: (hide(d, "star3"), show(d, text="3460"))),
         ("win_ad", nodes.NODE_FILES["winNodeAd.csb"], 23, lambda d: show(d, text="5125")),
         ("gameover", nodes.NODE_FILES["gameOverNode.csb"], 23, lambda d: show(d, text="980")),
-        ("video", nodes.NODE_FILES["videoNode.csb"], 23, lambda d: show(d, "spmovesicon", "spmoves")),
+        ("video", nodes.NODE_FILES["videoNode.csb"], 23, lambda d: (show(d, "spmovesicon", "spmoves"), countdown(d))),
     ]
     for name, tree, lift, setup in dialogs:
         base = board_scene(stage, full_board())
