@@ -223,6 +223,40 @@ def loading(stage):
     return root
 
 
+def goals_intro(stage, goals=((1, 30), (3, 25), (18, 12))):
+    """The goals panel as it rests mid-screen during the level intro."""
+    root = board_scene(stage, full_board(), goals=goals)
+    root.add(Node("dlgbk.png", W / 2, H / 2, z=9))
+    panel = root.add(Node("sptargekuang.png", W / 2, H / 2, z=10))
+    pw, ph = stage.size("sptargekuang.png")
+    panel.add(Node("spinfocount.png", 150, ph - 98))
+    for i, (kind, count) in enumerate(goals):
+        counter = panel.add(Node(x=90 * i + (480 - 90 * len(goals)) // 2 - 60, y=ph / 2 - 38, anchor=(0, 0)))
+        icon = "land1.png" if kind == 18 else f"fruit{kind}.png"
+        counter.add(Node(icon, scale=0.5 if kind == 18 else 0.6))
+        counter.add(Node(digits=("targemubianscore.png", 17, 23, f":{count}"), x=stage.size(icon)[0] / 2 + 10, y=0, scale=0.8))
+    return root
+
+
+def tutorial(stage):
+    """Level 1's first hint: dimmed board, the three hint pieces lit, banner and hand on the first cell."""
+    cells = {(x, y) for x in range(2, 7) for y in range(2, 7)}
+    root = board_scene(stage, cells, goals=((1, 10),))
+    origin = board_origin(cells)
+    hint = [(3, 3), (4, 3), (5, 3)]
+    layer = next(n for n in root.children if n.z == 5)
+    for node in layer.children:
+        if node.z == 15:
+            lit = any(abs(node.x - (origin[0] + cx * CELL)) < 1 and abs(node.y - (origin[1] + (8 - cy) * CELL)) < 1 for cx, cy in hint)
+            node.opacity = 1.0 if lit else 130 / 255
+            node.z = 20 if lit else 15
+    bh = stage.size("sphelpinfo1.png")[1]
+    root.add(Node("sphelpinfo1.png", W / 2, H - bh / 2 - 100, z=11))
+    cx, cy = hint[0]
+    layer.add(Node("hand1.png", origin[0] + cx * CELL - 16, origin[1] + (8 - cy) * CELL + CELL / 2 - 20, anchor=(0, 1), z=21))
+    return root
+
+
 def write_all(content, out):
     stage = Stage(content, inventory.SHEETS)
     blocks = {(2, 2): "land1.png", (3, 2): "land2.png", (4, 2): "land2.png", (5, 6): "ice1.png", (6, 6): "ice2.png", (1, 5): "mud", (2, 7): "ice1.png"}
@@ -231,6 +265,8 @@ def write_all(content, out):
     render(stage, board_scene(stage, odd_board()), out / "mockup_frame_test.png")
     link = [(1, 1), (2, 1), (3, 2), (3, 3), (2, 4), (2, 5), (3, 6), (4, 6), (5, 5), (6, 5), (6, 4)]
     render(stage, board_scene(stage, full_board(), link=link), out / "mockup_linking.png")
+    render(stage, goals_intro(stage), out / "mockup_goals_intro.png")
+    render(stage, tutorial(stage), out / "mockup_tutorial.png")
     render(stage, menu(stage, H), out / "mockup_menu.png")
     render(stage, menu(stage, 1040), out / "mockup_menu_tall.png", (W, 1040))
     render(stage, level_select(stage), out / "mockup_levels.png")
