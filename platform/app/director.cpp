@@ -19,6 +19,10 @@ Director::~Director() = default;
 
 void Director::setView(std::unique_ptr<RenderView> view) {
     view_ = std::move(view);
+    // Until start-up code sets a design resolution, design units are the view's pixels, so the visible
+    // size it reads first is the screen's own (the small-screen check depends on it).
+    if (!designSet_ && view_ && view_->frameSize().width > 0 && view_->frameSize().height > 0)
+        design_ = view_->frameSize();
 }
 
 void Director::setDesignResolution(Size design, FitPolicy policy) {
@@ -28,6 +32,7 @@ void Director::setDesignResolution(Size design, FitPolicy policy) {
         return;
     }
     design_ = design;
+    designSet_ = true;
     policy_ = policy;
 }
 

@@ -23,6 +23,7 @@ class Director {
     ~Director();
 
     // The view is made by the start-up code (or handed over by the host) through the engine's backend.
+    // Before a design resolution is set, the design size is the view's frame size.
     RenderView* getView() const { return view_.get(); }
     void setView(std::unique_ptr<RenderView> view);
 
@@ -77,6 +78,7 @@ class Director {
 
     std::unique_ptr<RenderView> view_;
     Size design_{480, 800};
+    bool designSet_ = false;
     FitPolicy policy_ = FitPolicy::ShowAll;
     float interval_ = 1.0f / 60;
     bool displayStats_ = false;
