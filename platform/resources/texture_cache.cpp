@@ -67,7 +67,7 @@ struct TextureCache::Impl {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [&] { return stopping || !queue.empty(); });
-            if (stopping) return;
+            if (stopping) break;
             auto request = queue.front();
             queue.pop_front();
             lock.unlock();
@@ -77,6 +77,8 @@ struct TextureCache::Impl {
             request->finished = true;
             finishedOne.notify_all();
         }
+        // SDL keeps this thread's error text in storage it frees only for its own threads.
+        SDL_TLSCleanup();
     }
 
     Texture* store(const std::string& file, Decoded decoded) {

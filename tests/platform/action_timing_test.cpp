@@ -5,12 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "platform/actions/animate.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/ease_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
 #include "platform/app/director.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
 #include "support/headless_game.h"
 
 namespace px {
@@ -147,6 +149,29 @@ TEST_F(ActionTiming, EasingCurvesFollowTheUsualFormulas) {
     EXPECT_NEAR(spring->getPositionX(), 100 * (0.5f * std::sin(0.025f * 2 * 3.14159265f / 0.3f) + 1), 1e-2);
     game.stepFrames(60);
     EXPECT_FLOAT_EQ(spring->getPositionX(), 100);
+}
+
+TEST_F(ActionTiming, AnimateShowsEachFrameForItsDelayAndRestoresTheOriginal) {
+    RefPtr<Texture> sheet = Texture::create("sheet", 30, 10, std::vector<uint8_t>(30 * 10 * 4));
+    RefPtr<Animation> animation = Animation::create();
+    for (float x : {0, 10, 20})
+        animation->addSpriteFrame(SpriteFrame::create(sheet.get(), {{x, 0}, {10, 10}}));
+    animation->setDelayPerUnit(0.1f);
+    animation->setRestoreOriginalFrame(true);
+    auto* sprite = Sprite::createWithTexture(sheet.get());
+    scene->addChild(sprite);
+    SpriteFrame* original = sprite->getSpriteFrame();
+    sprite->runAction(Animate::create(animation.get()));
+    std::vector<SpriteFrame*> shown{sprite->getSpriteFrame()}; // frame 0 at once
+    for (int step = 0; step < 3; ++step) {
+        game.stepFrames(5);
+        EXPECT_EQ(sprite->getSpriteFrame(), shown.back()) << "changed early, step " << step;
+        game.stepFrames(1);
+        shown.push_back(sprite->getSpriteFrame());
+    }
+    const auto& frames = animation->frames();
+    EXPECT_EQ(shown,
+              (std::vector<SpriteFrame*>{frames[0].get(), frames[1].get(), frames[2].get(), original}));
 }
 
 } // namespace
