@@ -25,19 +25,7 @@ std::vector<px::HostArg> zerosFor(const HostMethod& method) {
     return args;
 }
 
-class JniHostTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        px::takeLogLines();
-        warningsBefore = jniWarningCount();
-    }
-    void TearDown() override {
-        EXPECT_FALSE(testEnv()->ExceptionCheck()) << "a Java exception was left pending";
-        EXPECT_EQ(jniWarningCount(), warningsBefore) << "the JVM's JNI checker complained";
-    }
-
-    int warningsBefore = 0;
-};
+using JniHostTest = JvmTest;
 
 } // namespace
 

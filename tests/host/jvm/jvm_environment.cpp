@@ -1,6 +1,8 @@
 // Starts the test JVM once per process through the invocation API, which allows no second one.
 #include "jvm/jvm_environment.h"
 
+#include "platform/core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -57,9 +59,16 @@ class JvmEnvironment : public testing::Environment {
 JavaVM* testJvm() {
     return vm;
 }
-int jniWarningCount() {
-    return jniWarnings;
-}
 JNIEnv* testEnv() {
     return env;
+}
+
+void JvmTest::SetUp() {
+    px::takeLogLines();
+    warningsBefore_ = jniWarnings;
+}
+
+void JvmTest::TearDown() {
+    EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
+    EXPECT_EQ(jniWarnings, warningsBefore_) << "the JVM's JNI checker complained";
 }

@@ -1,10 +1,20 @@
 // The one Java virtual machine of the JNI test program, started before the first test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <jni.h>
 
 // Valid between the environment's set-up and tear-down; the main thread is attached.
 JavaVM* testJvm();
 JNIEnv* testEnv();
-// Complaints of the JVM's JNI checker so far.
-int jniWarningCount();
+
+// Base of every test that calls into Java: fails the test that leaves an exception pending or makes the
+// JVM's JNI checker complain, and starts with an empty log.
+class JvmTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    int warningsBefore_ = 0;
+};
