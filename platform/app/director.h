@@ -63,8 +63,10 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
-    // One frame: pending scene change, loaded textures, schedules and actions (unless paused), the draw
-    // list, presentation, then the autorelease pool. Headless code calls it with a fixed dt.
+    // One frame: pending scene change, loaded textures, performOnNextUpdate work, then (unless paused)
+    // actions and scheduled call-backs, the draw list, presentation, and last the replaced scene and the
+    // autorelease pool are let go. Actions run during a frame are first stepped in the next one.
+    // Headless code calls it with a fixed dt.
     void step(float dt);
     // Virtual seconds stepped so far (paused frames included) and frames done.
     double getTotalTime() const { return totalTime_; }

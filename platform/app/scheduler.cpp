@@ -7,6 +7,15 @@
 #include "platform/core/ref.h"
 
 namespace px {
+namespace {
+
+auto live(const Ref* target, const std::string& key) {
+    return [target, &key](const auto& timer) {
+        return !timer.removed && timer.target == target && timer.key == key;
+    };
+}
+
+} // namespace
 
 Scheduler::~Scheduler() {
     clear();
@@ -34,8 +43,7 @@ void Scheduler::unscheduleAll(const Ref* target) {
 }
 
 bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; });
+    return std::any_of(timers_.begin(), timers_.end(), live(target, key));
 }
 
 void Scheduler::pauseTarget(const Ref* target) {
@@ -88,8 +96,7 @@ void Scheduler::clear() {
 }
 
 Scheduler::Timer* Scheduler::find(const Ref* target, const std::string& key) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; });
+    auto it = std::find_if(timers_.begin(), timers_.end(), live(target, key));
     return it == timers_.end() ? nullptr : &*it;
 }
 
