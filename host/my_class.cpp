@@ -32,6 +32,19 @@ void MyClass::ScaleSpriteXY(px::Sprite* sprite) {
     sprite->setScale(visible.width / kDesignWidth, visible.height / kDesignHeight);
 }
 
+px::MenuItemSprite* MyClass::CreateScaledMenuItem(const std::string& normal, const std::string& pressed,
+                                                  px::MenuItem::Callback handler, float scale) {
+    px::Sprite* normalSprite = px::Sprite::createWithSpriteFrameName(normal);
+    if (!normalSprite) return nullptr;
+    px::Sprite* pressedSprite = px::Sprite::createWithSpriteFrameName(pressed);
+    if (pressedSprite) {
+        const px::Size size = normalSprite->getContentSize();
+        pressedSprite->setScale(scale);
+        pressedSprite->setPosition((1 - scale) * size.width / 2, (1 - scale) * size.height / 2);
+    }
+    return px::MenuItemSprite::create(normalSprite, pressedSprite, std::move(handler));
+}
+
 int MyClass::getLocationTime() {
     const std::time_t now = timeSource() ? timeSource()() : std::time(nullptr);
     std::tm local{};

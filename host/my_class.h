@@ -3,10 +3,9 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 
-namespace px {
-class Sprite;
-}
+#include "platform/widgets/menu_item.h"
 
 class MyClass {
   public:
@@ -16,6 +15,11 @@ class MyClass {
     static void ScaleSpriteX(px::Sprite* sprite);
     // W / 480 across and H / 800 up: proportions not kept.
     static void ScaleSpriteXY(px::Sprite* sprite);
+
+    // A two-picture item from sprite frames whose pressed picture is scaled by `scale` about the item's
+    // centre; with 0 the item shows nothing while held. Null (logged) when the normal frame is missing.
+    static px::MenuItemSprite* CreateScaledMenuItem(const std::string& normal, const std::string& pressed,
+                                                    px::MenuItem::Callback handler, float scale);
 
     // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514).
     static int getLocationTime();
