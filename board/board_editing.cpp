@@ -1,0 +1,92 @@
+// Replacing the piece or the blocks of one cell of a set-up board.
+#include "board/board_editing.h"
+
+#include "board/game_scene.h"
+#include "platform/core/log.h"
+
+namespace {
+
+constexpr int kPieceZ = 15;
+constexpr int kLandZ = 12;
+constexpr int kIceZ = 16;
+
+bool editableCell(const GameScene& scene, int col, int row) {
+    if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize) {
+        px::log("board editing: cell %d,%d is off the grid", col, row);
+        return false;
+    }
+    if (scene.cellKinds[col][row] == kCellNone) {
+        px::log("board editing: cell %d,%d is outside the board shape", col, row);
+        return false;
+    }
+    return true;
+}
+
+void removeBlock(FruitBlock*& block) {
+    if (block) block->removeFromParent();
+    block = nullptr;
+}
+
+FruitBlock* addBlock(GameScene& scene, FruitType type, int hits, int col, int row, int z) {
+    FruitBlock* block = hits > 0 ? FruitBlock::create(type, hits) : nullptr;
+    if (!block) return nullptr;
+    block->col = col;
+    block->row = row;
+    block->setPosition(scene.cellCentre(col, row));
+    scene.boardLayer->addChild(block, z);
+    return block;
+}
+
+bool underIce(const GameScene& scene, int col, int row) {
+    const FruitBlock* block = scene.blocks[col][row];
+    return block && block->type == FruitTypeIce;
+}
+
+// The cell's lock and kind follow from its piece and its ice.
+void settleCell(GameScene& scene, int col, int row) {
+    FruitMode* piece = scene.pieces[col][row];
+    if (!piece) {
+        scene.cellKinds[col][row] = kCellEmpty;
+        return;
+    }
+    piece->locked = piece->getType() == FruitTypeNiKuan || underIce(scene, col, row);
+    const bool fixed = piece->locked || piece->getType() == FruitTypePlaceholder;
+    scene.cellKinds[col][row] = fixed ? kCellFixed : piece->getType();
+}
+
+} // namespace
+
+namespace board_editing {
+
+bool replacePiece(GameScene& scene, int col, int row, FruitType type, FruitDaoJu daoJu) {
+    if (!editableCell(scene, col, row)) return false;
+    if (FruitMode* old = scene.pieces[col][row]) old->removeFromParent();
+    scene.pieces[col][row] = nullptr;
+    if (FruitMode* piece = FruitMode::create(type)) {
+        piece->col = col;
+        piece->row = row;
+        piece->setPosition(scene.cellCentre(col, row));
+        scene.boardLayer->addChild(piece, kPieceZ);
+        if (daoJu != DaoJuNone) {
+            piece->SetDaoJu(daoJu, true);
+            piece->setSpriteFrame(piece->getImgName());
+        }
+        scene.pieces[col][row] = piece;
+    }
+    settleCell(scene, col, row);
+    return true;
+}
+
+bool replaceBlocks(GameScene& scene, int col, int row, int landHits, int iceHits) {
+    if (!editableCell(scene, col, row)) return false;
+    removeBlock(scene.blocks[col][row]);
+    removeBlock(scene.floorBlocks[col][row]);
+    FruitBlock* land = addBlock(scene, FruitTypeLand, landHits, col, row, kLandZ);
+    FruitBlock* ice = addBlock(scene, FruitTypeIce, iceHits, col, row, kIceZ);
+    scene.blocks[col][row] = ice ? ice : land;
+    scene.floorBlocks[col][row] = ice ? land : nullptr;
+    settleCell(scene, col, row);
+    return true;
+}
+
+} // namespace board_editing

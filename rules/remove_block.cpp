@@ -1,0 +1,23 @@
+// RemoveBlock: a land tile or ice block with no hits left leaves the board and counts its goal; ice
+// frees its prisoner and hands the cell to the land tile under it.
+#include "board/game_scene.h"
+#include "rules/goal_count.h"
+
+void GameScene::RemoveBlock(FruitBlock* block) {
+    if (!block) return;
+    countGoal(muBiaoVec, block->type);
+    const int c = block->col;
+    const int r = block->row;
+    if (c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && blocks[c][r] == block) {
+        blocks[c][r] = nullptr;
+        if (block->type == FruitTypeIce) {
+            if (FruitMode* prisoner = pieces[c][r]) {
+                cellKinds[c][r] = prisoner->getType();
+                prisoner->locked = false;
+            }
+            blocks[c][r] = floorBlocks[c][r];
+            floorBlocks[c][r] = nullptr;
+        }
+    }
+    block->removeFromParent();
+}
