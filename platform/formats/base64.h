@@ -8,8 +8,8 @@
 
 namespace px {
 
-// Standard alphabet with '=' padding; blanks and line breaks anywhere are skipped. Anything else, or a
-// length that is not a whole number of groups, gives nullopt.
+// Standard alphabet; the final '=' padding may be left out, as some exporters do. Blanks and line breaks
+// anywhere are skipped. Any other character, text after padding, or a lone final character gives nullopt.
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text);
 
 } // namespace px
