@@ -229,4 +229,9 @@ class GameScene : public px::Layer {
   private:
     void addSceneNodes();
     void registerInput();
+    void centreOnUsedCells();
+    void placeCell(int col, int row, int code);
+    FruitBlock* addBlock(FruitType type, int hits, int col, int row, int z);
+    void addGoalCounters();
+    void runHelpHint(const std::string& banner, const std::vector<px::Vec2>& cells);
 };

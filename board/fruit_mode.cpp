@@ -1,0 +1,145 @@
+// FruitMode: a piece's pictures, its booster overlay with the creation effect, and its touch reports.
+#include "board/fruit_mode.h"
+
+#include <cstdio>
+
+#include "board/board_sprites.h"
+#include "board/booster_animations.h"
+#include "board/touch_wiring.h"
+#include "platform/actions/animate.h"
+#include "platform/actions/composite_actions.h"
+#include "platform/actions/instant_actions.h"
+#include "platform/actions/interval_actions.h"
+#include "platform/app/engine.h"
+#include "platform/app/notification_center.h"
+#include "platform/input/event_dispatcher.h"
+
+namespace {
+
+std::string numbered(const char* pattern, int n) {
+    char name[40];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+px::Animation* creationEffect() {
+    px::Animation* animation = px::Animation::create();
+    for (int frame = 1; frame <= 12; ++frame)
+        animation->addSpriteFrameWithName(numbered("createdj%d.png", frame));
+    animation->setDelayPerUnit(0.06f);
+    animation->setRestoreOriginalFrame(true);
+    return animation;
+}
+
+} // namespace
+
+bool FruitMode::init(FruitType pieceType) {
+    type = pieceType;
+    const std::string image = getImgName();
+    // A missing picture is logged by the engine; the piece still plays, unseen.
+    if (image.empty() || !initWithSpriteFrameName(image)) Sprite::init();
+    if (type == FruitTypePlaceholder) setVisible(false);
+
+    listener = oneTouchListener(this);
+    px::events().addEventListenerWithSceneGraphPriority(listener.get(), this);
+    return true;
+}
+
+FruitMode::~FruitMode() {
+    if (px::Engine::exists()) px::events().removeEventListener(listener.get());
+}
+
+std::string FruitMode::getImgName() const {
+    if (daoJu == DaoJuTongSe) return "color.png";
+    if (type == FruitTypeFirstFruit || type == FruitTypePlaceholder) return "fruit1.png";
+    if (type >= 2 && type <= FruitTypeLastFruit) return numbered("fruit%d.png", type);
+    if (type >= FruitTypeFirstDot && type <= FruitTypeLastDot) return numbered("dot%d.png", type);
+    if (type == FruitTypeMao) return "djmao.png";
+    if (type == FruitTypeNiKuan) return "djnikuan.png";
+    return "";
+}
+
+std::string FruitMode::getSelImgName() const {
+    if (daoJu == DaoJuTongSe) return "color2.png";
+    if (type >= FruitTypeFirstFruit && type <= FruitTypeLastDot) return numbered("sel%02d.png", type);
+    return "";
+}
+
+void FruitMode::SelectRunDongHua() {
+    if (selected) return;
+    selected = true;
+    setSpriteFrame(getSelImgName());
+    // ScaleBy multiplies: 1.2 in the first cycle, then 0.8 to 0.96.
+    runAction(px::RepeatForever::create(
+        px::Sequence::create({px::ScaleBy::create(0.2f, 1.2f), px::ScaleTo::create(0.2f, 0.8f)})));
+}
+
+void FruitMode::StopAll() {
+    setSpriteFrame(getImgName());
+    stopAllActions();
+    setScale(1.0f);
+    selected = false;
+    // The link preview may have hidden a line booster's overlay.
+    if (daoJu == DaoJuHeng || daoJu == DaoJuShu) SetDJVisible(true);
+}
+
+void FruitMode::SetDaoJu(FruitDaoJu kind, bool quick) {
+    daoJu = kind;
+    std::string overlayName = "color.png";
+    if (kind == DaoJuHeng || kind == DaoJuShu) overlayName = numbered("hengxiao%d.png", type);
+    if (kind == DaoJuHengShu) overlayName = "djhengshu.png";
+    if (kind == DaoJuZhouWei) overlayName = numbered("djzhouwei%d.png", type);
+    px::Sprite* overlay = frameSprite(overlayName);
+    const px::Size size = getContentSize();
+    overlay->setPosition(size.width / 2, size.height / 2);
+    if (kind == DaoJuShu) overlay->setRotation(90);
+    addChild(overlay, 1, kDaoJuTag);
+    if (quick || kind == DaoJuHengShu) return;
+
+    overlay->setVisible(false);
+    px::Sprite* effect = frameSprite("createdj1.png");
+    effect->setPosition(size.width / 2 - 5, size.height / 2);
+    addChild(effect, 2);
+    if (kind == DaoJuTongSe) setSpriteFrame(getImgName());
+    effect->runAction(px::Sequence::create(
+        {px::Animate::create(creationEffect()), px::CallFuncN::create([overlay, kind](px::Node* node) {
+             if (kind == DaoJuTongSe) {
+                 overlay->setVisible(false);
+                 overlay->setScale(0);
+             } else {
+                 overlay->setVisible(true);
+                 if (kind == DaoJuHeng) overlay->setScaleY(0.8f);
+                 if (kind == DaoJuShu) overlay->setScaleX(0.8f);
+                 overlay->runAction(kind == DaoJuZhouWei ? areaBoosterTurn() : lineBoosterPulse());
+             }
+             node->removeFromParent();
+         })}));
+}
+
+void FruitMode::SetDJVisible(bool visible) {
+    if (px::Node* overlay = getChildByTag(kDaoJuTag)) overlay->setVisible(visible);
+}
+
+bool FruitMode::ignoresTouch() const {
+    return locked || type == FruitTypePlaceholder || type == FruitTypeMao || type == FruitTypeNiKuan;
+}
+
+void FruitMode::reportIfInside(const px::Touch& touch) {
+    if (ignoresTouch()) return;
+    const px::Vec2 local = convertToNodeSpace(touch.getLocation());
+    const px::Rect own{{0, 0}, getContentSize()};
+    if (own.contains(local)) px::notifications().postNotification("CLICKDOT", this);
+}
+
+bool FruitMode::onTouch(px::Touch* touch) {
+    reportIfInside(*touch);
+    return true;
+}
+
+void FruitMode::onMove(px::Touch* touch) {
+    reportIfInside(*touch);
+}
+
+void FruitMode::onEnd(px::Touch*) {
+    px::notifications().postNotification("CLICKEND", this);
+}
