@@ -1,0 +1,108 @@
+// The batching renderer: one draw call per run of texture and blend, uploads that follow their textures'
+// lives, and big textured quads on the software renderer drawn right instead of crashing.
+#include <gtest/gtest.h>
+
+#include "platform/app/director.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_quad_renderer.h"
+#include "platform/sdl/sdl_screenshot.h"
+#include "platform/sdl/sdl_texture_store.h"
+#include "support/headless_game.h"
+#include "test_textures.h"
+
+namespace {
+
+px::DrawQuad quad(const px::Texture* texture, px::BlendMode blend = px::BlendMode::Alpha) {
+    px::DrawQuad q;
+    q.texture = texture;
+    q.blend = blend;
+    const px::Vec2 corners[4] = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
+    const px::Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        q.vertices[i] = {corners[i], uvs[i]};
+    return q;
+}
+
+struct SoftwareTarget {
+    px::SdlSurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32)};
+    px::SdlRendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+TEST(SdlQuadRenderer, MakesOneDrawCallPerRunOfTextureAndBlend) {
+    px::testing::HeadlessGame game;
+    px::Texture* a = sdltest::checker();
+    px::Texture* b = sdltest::makeTexture("b", 8, 8, [](int, int) { return px::Color4B{}; });
+    px::DrawList list;
+    for (const px::DrawQuad& q : {quad(a), quad(a), quad(b), quad(a, px::BlendMode::Additive), quad(a),
+                                  quad(nullptr), quad(nullptr), quad(nullptr, px::BlendMode::Additive)})
+        list.add(q);
+    SoftwareTarget target;
+    px::SdlQuadRenderer renderer(target.renderer.get());
+    renderer.draw(list, px::PixelMapping::of(game.engine().director()));
+    EXPECT_EQ(renderer.lastDrawCalls(), 6u);
+    EXPECT_EQ(renderer.lastDrawCalls(), list.batchCount());
+    EXPECT_EQ(renderer.textures().size(), 2u) << "each texture uploaded once";
+    renderer.draw({}, px::PixelMapping::of(game.engine().director()));
+    EXPECT_EQ(renderer.lastDrawCalls(), 0u);
+}
+
+TEST(SdlQuadRenderer, UploadsLiveAsLongAsTheirTextureAndTheirRenderer) {
+    px::testing::HeadlessGame game;
+    SoftwareTarget target;
+    auto renderer = std::make_unique<px::SdlQuadRenderer>(target.renderer.get());
+    const px::PixelMapping mapping = px::PixelMapping::of(game.engine().director());
+    {
+        px::RefPtr<px::Texture> shortLived(sdltest::checker());
+        px::DrawList list;
+        list.add(quad(shortLived.get()));
+        renderer->draw(list, mapping);
+        EXPECT_EQ(renderer->textures().size(), 1u);
+        game.stepFrames(1); // the autorelease pool lets go; only the RefPtr holds it now
+    }
+    EXPECT_EQ(renderer->textures().size(), 0u) << "a texture that dies takes its upload with it";
+
+    px::RefPtr<px::Texture> longLived(sdltest::checker());
+    px::DrawList list;
+    list.add(quad(longLived.get()));
+    renderer->draw(list, mapping);
+    longLived->setNearestFilter(true); // a new revision: uploaded again, not added twice
+    renderer->draw(list, mapping);
+    EXPECT_EQ(renderer->textures().size(), 1u);
+    renderer.reset(); // the renderer goes first; the texture must not reach for its upload later
+    game.stepFrames(1);
+    longLived.reset();
+}
+
+TEST(SdlQuadRenderer, ScreenFillingPicturesOnTheSoftwareRendererAreDrawnWhole) {
+    // Left half red, right half blue: a wrong texel mapping on either triangle shows as the other colour.
+    for (const px::Size frame : {px::Size{1080, 1920}, px::Size{1200, 1600}}) {
+        px::testing::HeadlessGame game(frame);
+        px::Scene* scene = game.runScene();
+        px::Texture* halves = sdltest::makeTexture("halves", 480, 800, [](int x, int) {
+            return x < 240 ? px::Color4B{255, 0, 0, 255} : px::Color4B{0, 0, 255, 255};
+        });
+        px::Sprite* background = px::Sprite::createWithTexture(halves);
+        background->setPosition(240, 400);
+        scene->addChild(background);
+        px::Director& director = game.engine().director();
+        const px::SdlSurfacePtr picture = px::renderToSurface(director.buildDrawList(), director);
+        ASSERT_TRUE(picture);
+        const px::Rect viewport = director.getViewportInPixels();
+        const auto* pixels = static_cast<const uint8_t*>(picture->pixels);
+        for (float fy : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f})
+            for (float fx : {0.1f, 0.45f, 0.55f, 0.9f}) {
+                const int x = int(viewport.minX() + viewport.size.width * fx);
+                const int y = int(viewport.minY() + viewport.size.height * fy);
+                const uint8_t* p = pixels + y * picture->pitch + x * 4;
+                const bool left = fx < 0.5f;
+                EXPECT_EQ(p[0], left ? 255 : 0)
+                    << frame.width << "x" << frame.height << " at " << x << "," << y;
+                EXPECT_EQ(p[2], left ? 0 : 255)
+                    << frame.width << "x" << frame.height << " at " << x << "," << y;
+            }
+    }
+}
+
+} // namespace
