@@ -16,7 +16,7 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch) { return began(*touch); };
     listener_->onTouchMoved = [this](Touch* touch) { moved(*touch); };
-    listener_->onTouchEnded = [this](Touch*) { ended(); };
+    listener_->onTouchEnded = [this](Touch* touch) { ended(*touch); };
     listener_->onTouchCancelled = [this](Touch*) { cancelled(); };
     events().addEventListenerWithSceneGraphPriority(listener_.get(), this);
     return true;
@@ -47,12 +47,13 @@ void Menu::moved(const Touch& touch) {
     if (held_) held_->selected();
 }
 
-void Menu::ended() {
+void Menu::ended(const Touch& touch) {
     const RefPtr<MenuItem> item = std::move(held_);
     held_.reset();
     if (!item) return;
     item->unselected();
-    item->activate();
+    // A finger may lift far from where it last moved: only a release on the item counts.
+    if (itemAt(touch.getLocation()) == item.get()) item->activate();
 }
 
 void Menu::cancelled() {

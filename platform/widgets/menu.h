@@ -29,7 +29,7 @@ class Menu : public Layer {
     MenuItem* itemAt(Vec2 world);
     bool began(const Touch& touch);
     void moved(const Touch& touch);
-    void ended();
+    void ended(const Touch& touch);
     void cancelled();
 
     RefPtr<TouchListener> listener_;

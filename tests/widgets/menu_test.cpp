@@ -67,6 +67,9 @@ TEST_F(MenuTest, ReleaseOutsideTheItemFiresNothing) {
     EXPECT_FALSE(item_->isSelected());
     touchUp({400, 600});
     EXPECT_TRUE(senders_.empty());
+    touchDown({210, 310});
+    touchUp({400, 600}); // lifted elsewhere without a move in between
+    EXPECT_TRUE(senders_.empty());
 
     // Coming back onto the item before lifting still counts.
     touchDown({210, 310});
