@@ -10,6 +10,7 @@
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/formats/content_path.h"
+#include "platform/render/image_decoding.h"
 #include "platform/resources/content_files.h"
 #include "platform/resources/texture_cache.h"
 
@@ -37,18 +38,9 @@ bool isTiff(const std::vector<uint8_t>& bytes) {
 }
 
 Texture* decodeEmbedded(const std::vector<uint8_t>& bytes, const std::string& plist) {
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
-    const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + size_t(y) * row,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
-    Texture* texture = Texture::create(plist + "#embedded", rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return texture;
+    auto decoded = decodeImage(bytes.data(), bytes.size());
+    if (!decoded) return nullptr;
+    return Texture::create(plist + "#embedded", decoded->width, decoded->height, std::move(decoded->pixels));
 }
 
 } // namespace

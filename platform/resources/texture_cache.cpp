@@ -4,42 +4,25 @@
 #include <SDL_image.h>
 
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/render/image_decoding.h"
 #include "platform/resources/content_files.h"
 
 namespace px {
 namespace {
 
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-// Reads and decodes one picture into RGBA8; safe on any thread (no video device is needed).
-std::optional<Decoded> decode(const ContentFiles& content, const std::string& file) {
+// Reads and decodes one picture; safe on any thread.
+std::optional<DecodedImage> decode(const ContentFiles& content, const std::string& file) {
     auto bytes = content.readBytes(file);
     if (!bytes) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log("texture: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
-        return std::nullopt;
-    }
-    Decoded out{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * size_t(rgba->h) * 4)};
-    const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixels.data() + size_t(y) * row,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
-    SDL_FreeSurface(rgba);
-    return out;
+    auto decoded = decodeImage(bytes->data(), bytes->size());
+    if (!decoded) log("texture: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
+    return decoded;
 }
 
 } // namespace
@@ -47,9 +30,9 @@ std::optional<Decoded> decode(const ContentFiles& content, const std::string& fi
 struct TextureCache::Impl {
     struct Request {
         std::string file;
-        std::function<void(Texture*)> done; // main thread only
-        bool finished = false;              // guarded by mutex
-        std::optional<Decoded> decoded;     // guarded by mutex until finished
+        std::function<void(Texture*)> done;  // main thread only
+        bool finished = false;               // guarded by mutex
+        std::optional<DecodedImage> decoded; // guarded by mutex until finished
     };
 
     Impl(const ContentFiles& content, bool deterministic) : content(content), deterministic(deterministic) {}
@@ -81,7 +64,7 @@ struct TextureCache::Impl {
         SDL_TLSCleanup();
     }
 
-    Texture* store(const std::string& file, Decoded decoded) {
+    Texture* store(const std::string& file, DecodedImage decoded) {
         RefPtr<Texture> texture =
             Texture::create(file, decoded.width, decoded.height, std::move(decoded.pixels));
         if (texture) textures[file] = texture;
@@ -147,7 +130,7 @@ void TextureCache::deliverCompletedLoads() {
     size_t allowed = impl_->deterministic ? 1 : impl_->pending.size();
     while (allowed-- > 0 && !impl_->pending.empty()) {
         auto request = impl_->pending.front();
-        std::optional<Decoded> decoded;
+        std::optional<DecodedImage> decoded;
         {
             std::unique_lock lock(impl_->mutex);
             if (impl_->deterministic)
