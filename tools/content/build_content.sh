@@ -4,17 +4,7 @@
 set -euo pipefail
 
 packages=(python3 python3-cairo python3-pil python3-numpy fonts-comfortaa)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/../apt-ensure.sh" "${packages[@]}"
 
 # Debian's interpreter, where python3-cairo and python3-pil live (not a virtualenv's).
 exec /usr/bin/python3 "$(dirname "$0")/build.py" "$@"

@@ -10,17 +10,7 @@ out=${1:-$here/../../content/sound}
 python=/usr/bin/python3
 packages=(python3 python3-numpy vorbis-tools lame sox libsox-fmt-mp3 mpg123)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/../apt-ensure.sh" "${packages[@]}"
 
 "$python" "$here/render.py" "$out"
 "$python" "$here/measure.py" "$out"
