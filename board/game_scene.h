@@ -186,6 +186,7 @@ class GameScene : public px::Layer {
     int maoTimer = 0;
     bool maoDue = false;
     bool levelOver = false;
+    int shuffleCount = 0; // reshuffles in a row that have not given a link
     float screenScale = 1.0f;
     BoardRandom rng; // seeded per board by the set-up; use rng.next() % choices
 

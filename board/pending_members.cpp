@@ -9,36 +9,6 @@ FruitMode* GameScene::GetDaoJuVec() {
 }
 void GameScene::RunHengShuClear(int, int, int, float) {}
 
-// flow/: refill and falling
-void GameScene::TianKongHangQian(int) {}
-void GameScene::TianKongHangNew() {}
-void GameScene::CreateNewFruit(int, int) {}
-void GameScene::RunDotDownDongHua(FruitMode*, px::Vec2) {}
-void GameScene::RunDotDownDongHuaOver(px::Node*, bool) {}
-
-// flow/: collectibles
-bool GameScene::TestMaoClear() {
-    return false;
-}
-void GameScene::RunFlyDongHua(int, int) {}
-void GameScene::RunFlyDongHuaOver(px::Node*, bool) {}
-
-// flow/: move check and reshuffle
-void GameScene::TestHaveLink() {}
-void GameScene::ChongXinBuJu() {}
-void GameScene::ChongXinXiPaiDongHuaOver(px::Node*, bool) {}
-void GameScene::ChongXinTianChong() {}
-
-// flow/: level end
-void GameScene::TestWin() {}
-void GameScene::DoGameOver() {}
-bool GameScene::IsShowVideo() {
-    return false;
-}
-void GameScene::onShowGameOver(int) {}
-void GameScene::DoGameWin() {}
-void GameScene::update(float) {}
-
 // flow/: post-win bonus
 bool GameScene::WinHouFengKuang() {
     return false;

@@ -1,0 +1,53 @@
+// The lost level: the attempt is saved, then the continue-by-video offer or the game-over dialog.
+#include "board/game_scene.h"
+#include "flow/dialog_state.h"
+#include "host/tarn_ad_sdk.h"
+#include "launch/settings_keys.h"
+#include "platform/app/engine.h"
+#include "platform/audio/sound_player.h"
+#include "screens/game_over_standin.h"
+#include "screens/video_offer_standin.h"
+
+namespace {
+
+constexpr int kDialogZ = 100;
+constexpr int kFailuresPerOffer = 3;
+constexpr int kVideoMoves = 5;
+constexpr int kVideoSeconds = 10;
+
+} // namespace
+
+void GameScene::DoGameOver() {
+    saved::saveAttempt(level, stars, score);
+    blPause = true;
+    showDimmer(true);
+    if (IsShowVideo()) {
+        if (VideoOfferStandin* offer = VideoOfferStandin::create()) addChild(offer, kDialogZ);
+        return;
+    }
+    onShowGameOver(0);
+}
+
+bool GameScene::IsShowVideo() {
+    const int failures = saved::videoOfferFailures();
+    const bool videoReady = TarnAdSDK::canPlayVideo() != 0;
+    if ((failures + 1) % kFailuresPerOffer != 0 || !videoReady || blVideo) return false;
+    blVideo = true;
+    return true;
+}
+
+void GameScene::onShowGameOver(int ok) {
+    if (ok >= 1) {
+        movesLeft += moveMode ? kVideoMoves : kVideoSeconds;
+        blPause = false;
+        showDimmer(false);
+        ShowMovesLeft();
+        return;
+    }
+    unschedule(kTimerKey);
+    saved::countVideoOfferFailure();
+    showDimmer(true);
+    px::sound().playEffect("sound/gameover.mp3");
+    TarnAdSDK::onShowFailDlgAd0();
+    if (GameOver* dialog = GameOver::create(1)) addChild(dialog, kDialogZ);
+}

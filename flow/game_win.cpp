@@ -1,0 +1,29 @@
+// DoGameWin: the won level saves its stars and score, opens the next level and shows the win dialog.
+#include "board/game_scene.h"
+#include "flow/dialog_state.h"
+#include "host/tarn_ad_sdk.h"
+#include "launch/settings_keys.h"
+#include "platform/app/engine.h"
+#include "platform/audio/sound_player.h"
+#include "screens/win_layer_standin.h"
+
+namespace {
+
+constexpr int kDialogZ = 100;
+// A won level never shows its bar at half or less.
+constexpr float kLowestWonPercent = 50;
+constexpr float kRaisedWonPercent = 52;
+
+} // namespace
+
+void GameScene::DoGameWin() {
+    saved::saveAttempt(level, stars, score);
+    saved::saveWin(level, stars);
+    px::sound().playEffect("sound/win.mp3");
+    blPause = true;
+    const float percent = ScorePercent();
+    progressBar->setPercentage(percent <= kLowestWonPercent ? kRaisedWonPercent : percent);
+    TarnAdSDK::onShowWinDlgAd0();
+    if (WinLayer* dialog = WinLayer::create(1)) addChild(dialog, kDialogZ);
+    showDimmer(true);
+}
