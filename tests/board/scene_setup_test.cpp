@@ -29,6 +29,18 @@ TEST_F(SceneSetup, NewBoardStartsWithItsInitialValues) {
     EXPECT_EQ(board->boardLayer->getPosition(), (px::Vec2{0, 0}));
 }
 
+TEST_F(SceneSetup, DimmerReferenceOutlivesNoBoard) {
+    startLevel(2);
+    GameScene* next = startLevel(3); // made while the first board is still alive
+    ASSERT_TRUE(next);
+    game.stepFrames(2); // the first board is freed
+    ASSERT_TRUE(GameScene::spdlgbk);
+    EXPECT_EQ(GameScene::spdlgbk->getParent(), next);
+    game.runScene();
+    game.stepFrames(2);
+    EXPECT_EQ(GameScene::spdlgbk, nullptr);
+}
+
 TEST_F(SceneSetup, SmallScreenEnlargesTheBoardAboutTheMiddle) {
     px::settings().setInteger(saved::kScreenScale, 1);
     GameScene* board = startLevel(2);
