@@ -25,6 +25,24 @@ TEST_F(LevelIntro, BoardTakesTouchesOnlyOnceThePanelHasLeft) {
     EXPECT_EQ(board->helpSprite2, nullptr);
 }
 
+TEST_F(LevelIntro, TouchesDuringTheIntroStartNoLink) {
+    GameScene* board = startLevel(2);
+    ASSERT_TRUE(board);
+    game.advance(0.5f); // the board has slid in; the panel is still up
+    const FruitMode* piece = board->pieces[3][3];
+    ASSERT_TRUE(piece);
+    const px::Vec2 at = onScreen(*board, piece->getPosition());
+    game.touchDown(0, at);
+    EXPECT_TRUE(board->selFruits.empty());
+    game.touchUp(0, at);
+
+    game.advance(kIntroSeconds);
+    game.touchDown(0, at);
+    ASSERT_EQ(board->selFruits.size(), 1u);
+    EXPECT_EQ(board->selFruits.front().get(), piece);
+    game.touchUp(0, at);
+}
+
 TEST_F(LevelIntro, TutorialLevelPointsAtItsFirstThreeCells) {
     GameScene* board = startLevel(1);
     ASSERT_TRUE(board);
