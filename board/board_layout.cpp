@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/levels/level_tables.h"
+#include "content/levels/level_overrides.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/formats/tile_map_data.h"
@@ -36,10 +36,10 @@ std::optional<std::string> layoutTextFromMap(int level) {
 } // namespace
 
 std::optional<std::vector<px::LayoutCell>> readBoardLayout(int level) {
-    if (level <= 1) {
+    if (level <= 1 && !px::hasLevelOverride(px::LevelTable::Layout, level)) {
         const std::optional<std::string> text = layoutTextFromMap(level);
         if (!text) return std::nullopt;
         return px::readLevelLayout(level, *text);
     }
-    return px::readLevelLayout(level, px::LevelTileData[level - 1]);
+    return px::readLevelLayout(level, px::levelEntry(px::LevelTable::Layout, level));
 }

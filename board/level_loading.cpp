@@ -5,7 +5,7 @@
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
 #include "board/level_record.h"
-#include "content/levels/level_tables.h"
+#include "content/levels/level_overrides.h"
 #include "launch/settings_keys.h"
 #include "platform/widgets/digit_label.h"
 
@@ -16,7 +16,8 @@ constexpr int kKindChoices = 6;
 } // namespace
 
 void GameScene::LoadLevel() {
-    const std::optional<px::LevelRecord> record = px::readLevelRecord(level, px::LevelData[level - 1]);
+    const std::optional<px::LevelRecord> record =
+        px::readLevelRecord(level, px::levelEntry(px::LevelTable::Data, level));
     // An unreadable entry (already logged) still gets a board of the default kinds.
     if (record) fruitKindCount = std::min(record->kindCount, kKindChoices);
     while (static_cast<int>(fruitKinds.size()) < fruitKindCount) {

@@ -1,0 +1,26 @@
+// pomelix-sim: plays scenario scripts on the headless game and prints the dumps as JSON lines.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tools/sim/scenario_run.h"
+#include "tools/sim/sim_options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = sim::parseOptions(args, POMELIX_CONTENT_DIR);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << "pomelix-sim: " << *problem << "\n" << sim::kUsage;
+        return sim::kScriptMalformed;
+    }
+    const auto& options = std::get<sim::SimOptions>(parsed);
+    if (!options.script) return sim::runScenario(std::cin, std::cout, std::cerr, options);
+    std::ifstream script(*options.script);
+    if (!script) {
+        std::cerr << "pomelix-sim: cannot read the script \"" << options.script->string() << "\"\n";
+        return sim::kScriptMalformed;
+    }
+    return sim::runScenario(script, std::cout, std::cerr, options);
+}

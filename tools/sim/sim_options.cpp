@@ -1,0 +1,47 @@
+// Reads the runner's command line.
+#include "tools/sim/sim_options.h"
+
+#include <charconv>
+
+namespace sim {
+namespace {
+
+std::optional<uint32_t> seedValue(const std::string& text) {
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string>& args,
+                                                   const std::filesystem::path& defaultContent) {
+    SimOptions options;
+    options.contentDir = defaultContent;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--content" || arg == "--settings" || arg == "--seed";
+        if (takesValue && i + 1 == args.size()) return arg + " needs a value";
+        if (arg == "--content") {
+            options.contentDir = args[++i];
+        } else if (arg == "--settings") {
+            options.settingsFile = args[++i];
+        } else if (arg == "--seed") {
+            options.seed = seedValue(args[++i]);
+            if (!options.seed) return "--seed needs a whole number 0 to 4294967295, got \"" + args[i] + "\"";
+        } else if (arg.starts_with("-") && arg != "-") {
+            return "unknown option \"" + arg + "\"";
+        } else if (options.script) {
+            return "one script at most (got \"" + options.script->string() + "\" and \"" + arg + "\")";
+        } else if (arg != "-") {
+            options.script = arg;
+        }
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.contentDir, error))
+        return "no content folder at \"" + options.contentDir.string() + "\"";
+    return options;
+}
+
+} // namespace sim

@@ -1,0 +1,311 @@
+// Carries out scenario commands on one headless engine, stepping the virtual clock 1/60 s at a time.
+#include "tools/sim/sim_session.h"
+
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "board/board_editing.h"
+#include "board/board_seed.h"
+#include "board/game_scene.h"
+#include "content/levels/level_overrides.h"
+#include "host/desktop_host.h"
+#include "host/recording_host.h"
+#include "host/tarn_ad_sdk.h"
+#include "launch/pomelix_app.h"
+#include "platform/app/director.h"
+#include "platform/app/render_view.h"
+#include "platform/audio/sound_player.h"
+#include "platform/core/log.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/resources/sprite_frame_cache.h"
+#include "platform/sdl/sdl_screenshot.h"
+#include "platform/storage/settings_store.h"
+#include "tools/sim/board_dump.h"
+#include "tools/sim/button_lookup.h"
+#include "tools/sim/scene_query.h"
+
+namespace sim {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerSecond = 60;
+constexpr long kSettleLimitFrames = 120L * kFramesPerSecond;
+constexpr int kCellSteps = 3;  // thirds of a cell between two cells of a drag
+constexpr int kSwipeSteps = 8; // moves between the two ends of a swipe
+constexpr int kFirstFinger = 0;
+constexpr int kSecondFinger = 1;
+constexpr px::Size kFrameSize{480, 800};
+
+// The sheets the loading screen registers at launch, which a board opened directly needs as well.
+constexpr const char* kSheets[] = {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"};
+
+px::EngineOptions engineOptions(const SimOptions& options) {
+    auto backend = std::make_unique<px::HeadlessBackend>(kFrameSize);
+    backend->setScreenshotHook(px::writeScreenshotPng);
+    px::EngineOptions engine;
+    engine.contentRoot = options.contentDir;
+    engine.backend = std::move(backend);
+    engine.settings = options.settingsFile ? std::make_unique<px::SettingsStore>(*options.settingsFile)
+                                           : std::make_unique<px::SettingsStore>();
+    return engine;
+}
+
+// Nothing in flight on the board: no clear, fall, award flight or shuffle, and the intro is over.
+bool atRest(const GameScene& board) {
+    return board.busyCount <= 0 && board.clearing != 1 && !board.targetPanel;
+}
+
+nlohmann::ordered_json latestSettings(const std::vector<px::SettingsWrite>& writes) {
+    std::map<std::string, int> latest;
+    for (const px::SettingsWrite& write : writes)
+        latest[write.key] = write.value;
+    return latest;
+}
+
+} // namespace
+
+SimSession::SimSession(const SimOptions& options, std::ostream& dumps)
+    : seed_(options.seed), dumps_(dumps), engine_(engineOptions(options)) {
+    px::setLogEcho(false);
+    px::takeLogLines();
+    px::Director& director = engine_.director();
+    director.setView(engine_.backend().createView("Pomelix"));
+    director.setDesignResolution({480, 800}, px::FitPolicy::ShowAll);
+    installRecordingHost();
+}
+
+SimSession::~SimSession() {
+    board_seed::unfix();
+    px::clearLevelOverrides();
+}
+
+std::optional<std::string> SimSession::run(const Command& command) {
+    using Handler = Result (SimSession::*)(const Command&);
+    static const std::map<std::string_view, Handler> handlers{
+        {"set", &SimSession::set},
+        {"leveldata", &SimSession::overrideLevel},
+        {"layout", &SimSession::overrideLevel},
+        {"start", &SimSession::start},
+        {"piece", &SimSession::piece},
+        {"wait", &SimSession::wait},
+        {"settle", &SimSession::settle},
+        {"drag", &SimSession::drag},
+        {"down", &SimSession::down},
+        {"move", &SimSession::move},
+        {"up", &SimSession::up},
+        {"down2", &SimSession::down},
+        {"up2", &SimSession::up},
+        {"tap", &SimSession::tap},
+        {"key", &SimSession::key},
+        {"click", &SimSession::click},
+        {"swipe", &SimSession::swipe},
+        {"host", &SimSession::host},
+        {"videook", &SimSession::videoOk},
+        {"screenshot", &SimSession::screenshot},
+        {"dump", &SimSession::dump},
+    };
+    const auto handler = handlers.find(command.name);
+    if (handler == handlers.end()) return "no handler for \"" + command.name + "\"";
+    if (auto problem = (this->*handler->second)(command)) return command.name + ": " + *problem;
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::set(const Command& command) {
+    engine_.settings().setInteger(command.text, static_cast<int>(command.numbers[0]));
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::overrideLevel(const Command& command) {
+    const px::LevelTable table = command.name == "layout" ? px::LevelTable::Layout : px::LevelTable::Data;
+    px::setLevelOverride(table, static_cast<int>(command.numbers[0]), command.text);
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::start(const Command& command) {
+    // Each start replays from the same seed; boards the game opens itself (restart, next) take the
+    // following seeds.
+    if (seed_) board_seed::fix(*seed_);
+    if (command.text == "boot") {
+        app_ = std::make_unique<PomelixApp>();
+        if (!app_->start()) return "the start-up routine failed";
+    } else if (command.text == "game") {
+        loadSheetsOnce();
+        px::Scene* scene = GameScene::createScene();
+        if (!scene) return "the board scene could not be set up";
+        engine_.director().replaceScene(scene);
+    } else {
+        return "the " + command.text + " screen is not part of this build yet";
+    }
+    stepFrames(1);
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::piece(const Command& command) {
+    GameScene* board = runningBoard();
+    if (!board) return "no board scene is running (start game first)";
+    const Cell cell = command.cells[0];
+    const auto type = static_cast<FruitType>(command.numbers[0]);
+    const auto daoJu = static_cast<FruitDaoJu>(command.numbers.size() > 1 ? command.numbers[1] : 0);
+    if (!board_editing::replacePiece(*board, cell.col, cell.row, type, daoJu))
+        return "cell " + std::to_string(cell.col) + "," + std::to_string(cell.row) + " is not on this board";
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::wait(const Command& command) {
+    stepFrames(std::lround(command.numbers[0] * kFramesPerSecond));
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::settle(const Command&) {
+    for (long frame = 0; frame < kSettleLimitFrames; ++frame) {
+        const GameScene* board = runningBoard();
+        if (!board || atRest(*board)) return std::nullopt;
+        stepFrames(1);
+    }
+    const GameScene* board = runningBoard();
+    if (!board || atRest(*board)) return std::nullopt;
+    return "the board was still busy after 120 s (busyCount " + std::to_string(board->busyCount) + ")";
+}
+
+SimSession::Result SimSession::drag(const Command& command) {
+    std::vector<px::Vec2> points;
+    for (const Cell cell : command.cells) {
+        const auto point = cellPoint(cell);
+        if (!point) return "no board scene is running";
+        points.push_back(*point);
+    }
+    if (auto problem = fingers_.down(kFirstFinger, points.front())) return problem;
+    for (size_t i = 1; i < points.size(); ++i)
+        fingers_.move(kFirstFinger, points[i], kCellSteps);
+    return fingers_.up(kFirstFinger);
+}
+
+SimSession::Result SimSession::down(const Command& command) {
+    const auto point = cellPoint(command.cells[0]);
+    if (!point) return "no board scene is running";
+    return fingers_.down(command.name == "down2" ? kSecondFinger : kFirstFinger, *point);
+}
+
+SimSession::Result SimSession::move(const Command& command) {
+    const auto point = cellPoint(command.cells[0]);
+    if (!point) return "no board scene is running";
+    return fingers_.move(kFirstFinger, *point, kCellSteps);
+}
+
+SimSession::Result SimSession::up(const Command& command) {
+    return fingers_.up(command.name == "up2" ? kSecondFinger : kFirstFinger);
+}
+
+SimSession::Result SimSession::tap(const Command& command) {
+    const px::Vec2 at{static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])};
+    if (auto problem = fingers_.down(kFirstFinger, at)) return problem;
+    return fingers_.up(kFirstFinger);
+}
+
+SimSession::Result SimSession::key(const Command& command) {
+    engine_.events().keyReleased(static_cast<int>(command.numbers[0]));
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::click(const Command& command) {
+    const auto centre = visibleButtonCentre(command.text);
+    if (const auto* problem = std::get_if<std::string>(&centre)) return *problem;
+    if (auto problem = fingers_.down(kFirstFinger, std::get<px::Vec2>(centre))) return problem;
+    return fingers_.up(kFirstFinger);
+}
+
+SimSession::Result SimSession::swipe(const Command& command) {
+    const auto at = [&command](size_t i) {
+        return px::Vec2{static_cast<float>(command.numbers[i]), static_cast<float>(command.numbers[i + 1])};
+    };
+    if (auto problem = fingers_.down(kFirstFinger, at(0))) return problem;
+    fingers_.move(kFirstFinger, at(2), kSwipeSteps);
+    return fingers_.up(kFirstFinger);
+}
+
+SimSession::Result SimSession::host(const Command& command) {
+    if (command.text == "none") {
+        const std::vector<std::string> calls = takeHostCalls();
+        hostCalls_ = calls;
+        recorder_ = nullptr;
+        engine_.setHost(makeNoHost());
+        return std::nullopt;
+    }
+    if (!recorder_) installRecordingHost();
+    recorder_->setAnswer(command.text, static_cast<int>(command.numbers[0]));
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::videoOk(const Command&) {
+    Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::screenshot(const Command& command) {
+    px::Director& director = engine_.director();
+    if (!director.getView()->screenshot(director.buildDrawList(), director, command.text))
+        return "could not write " + command.text + " (the log says why)";
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::dump(const Command&) {
+    nlohmann::ordered_json line;
+    line["scene"] = nullptr;
+    if (const px::Node* screen = runningScreen())
+        line["scene"] = className(*screen);
+    else if (const px::Scene* scene = engine_.director().getRunningScene())
+        line["scene"] = className(*scene);
+    nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
+    for (const px::Node* dialog : openDialogs())
+        dialogs.push_back(className(*dialog));
+    line["dialogs"] = std::move(dialogs);
+    // Whole frames, so the time reads 2.0167 rather than the float sum of 121 steps.
+    const auto frames = static_cast<double>(engine_.director().getFrameCount());
+    line["time"] = std::round(frames / kFramesPerSecond * 10000) / 10000;
+    if (const GameScene* board = runningBoard()) addBoardFields(line, *board);
+    line["sounds"] = engine_.sound().takeStarted();
+    line["host"] = takeHostCalls();
+    line["log"] = px::takeLogLines();
+    line["settings"] = latestSettings(engine_.settings().writes());
+    dumps_ << line.dump() << std::endl;
+    return std::nullopt;
+}
+
+void SimSession::stepFrames(long frames) {
+    for (long i = 0; i < frames; ++i)
+        engine_.director().step(kFrame);
+}
+
+void SimSession::loadSheetsOnce() {
+    if (sheetsLoaded_) return;
+    sheetsLoaded_ = true;
+    for (const char* sheet : kSheets)
+        engine_.frames().addSpriteFramesWithFile(sheet);
+}
+
+std::optional<px::Vec2> SimSession::cellPoint(Cell cell) const {
+    const GameScene* board = runningBoard();
+    if (!board || !board->boardLayer) return std::nullopt;
+    return board->boardLayer->convertToWorldSpace(board->cellCentre(cell.col, cell.row));
+}
+
+void SimSession::installRecordingHost() {
+    auto recorder = std::make_unique<RecordingHost>();
+    recorder_ = recorder.get();
+    engine_.setHost(std::move(recorder));
+}
+
+std::vector<std::string> SimSession::takeHostCalls() {
+    std::vector<std::string> calls = std::exchange(hostCalls_, {});
+    if (recorder_) {
+        const std::vector<std::string> recent = recorder_->takeCalls();
+        calls.insert(calls.end(), recent.begin(), recent.end());
+    }
+    return calls;
+}
+
+} // namespace sim
