@@ -30,6 +30,18 @@ float distance(SDL_FPoint a, SDL_FPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+// True when the picture's horizontal runs up or down the screen: a quarter turn. SDL's software renderer
+// takes two triangles that make an upright rectangle for a plain copy and loses such a turn, so those quads
+// are drawn as four triangles round their centre instead.
+bool quarterTurned(const SDL_Vertex (&corners)[4]) {
+    const float dx = std::abs(corners[1].position.x - corners[0].position.x);
+    const float dy = std::abs(corners[1].position.y - corners[0].position.y);
+    const bool upright = std::min(dx, dy) <= 0.001f * std::max(dx, dy);
+    const float du = std::abs(corners[1].tex_coord.x - corners[0].tex_coord.x);
+    const float dv = std::abs(corners[1].tex_coord.y - corners[0].tex_coord.y);
+    return upright && (dx > dy) != (du > dv);
+}
+
 int piecesAlong(float length) {
     return std::max(1, int(std::ceil(length / kMaxSoftwarePiece)));
 }
@@ -88,12 +100,13 @@ void SdlQuadRenderer::append(const DrawQuad& quad, const PixelMapping& mapping) 
     }
     const bool split = splitLargeQuads_ && quad.texture;
     appendGrid(corners, split ? piecesAlong(distance(corners[0].position, corners[1].position)) : 1,
-               split ? piecesAlong(distance(corners[0].position, corners[3].position)) : 1);
+               split ? piecesAlong(distance(corners[0].position, corners[3].position)) : 1,
+               split && quarterTurned(corners));
 }
 
 // Corners bottom-left, bottom-right, top-right, top-left; points and texture coordinates are interpolated
 // between them, which is exact for the parallelograms sprites make.
-void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int up) {
+void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int up, bool fan) {
     const auto base = int(vertices_.size());
     for (int j = 0; j <= up; ++j) {
         const float t = float(j) / float(up);
@@ -112,7 +125,18 @@ void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int
         for (int i = 0; i < across; ++i) {
             const int bottomLeft = base + j * row + i, bottomRight = bottomLeft + 1;
             const int topLeft = bottomLeft + row, topRight = topLeft + 1;
-            for (int corner : {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft})
+            if (!fan) {
+                for (int corner : {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft})
+                    indices_.push_back(corner);
+                continue;
+            }
+            const SDL_Vertex& a = vertices_[size_t(bottomLeft)];
+            const SDL_Vertex& b = vertices_[size_t(topRight)];
+            const int centre = int(vertices_.size());
+            vertices_.push_back(SDL_Vertex{lerp(a.position, b.position, 0.5f), a.color,
+                                           lerp(a.tex_coord, b.tex_coord, 0.5f)});
+            for (int corner : {bottomLeft, bottomRight, centre, bottomRight, topRight, centre, topRight,
+                               topLeft, centre, topLeft, bottomLeft, centre})
                 indices_.push_back(corner);
         }
 }

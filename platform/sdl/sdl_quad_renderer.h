@@ -43,7 +43,7 @@ class SdlQuadRenderer {
 
   private:
     void append(const DrawQuad& quad, const PixelMapping& mapping);
-    void appendGrid(const SDL_Vertex (&corners)[4], int across, int up);
+    void appendGrid(const SDL_Vertex (&corners)[4], int across, int up, bool fan);
     void flush(const DrawQuad& runStart);
 
     SDL_Renderer* renderer_;

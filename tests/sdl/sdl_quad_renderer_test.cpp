@@ -106,3 +106,35 @@ TEST(SdlQuadRenderer, ScreenFillingPicturesOnTheSoftwareRendererAreDrawnWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SdlQuadRenderer, QuarterTurnedSpritesOnTheSoftwareRendererAreDrawnTurned) {
+    // A picture red on its left half and blue on its right: turned a quarter clockwise, red must be on top.
+    px::testing::HeadlessGame game;
+    px::Scene* scene = game.runScene();
+    px::Texture* halves = sdltest::makeTexture("halves", 60, 60, [](int x, int) {
+        return x < 30 ? px::Color4B{255, 0, 0, 255} : px::Color4B{0, 0, 255, 255};
+    });
+    const struct {
+        float degrees;
+        bool redOnTop;
+    } cases[] = {{90, true}, {-90, false}, {270, false}};
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        px::Sprite* sprite = px::Sprite::createWithTexture(halves);
+        sprite->setPosition(240, 400);
+        sprite->setRotation(c.degrees);
+        scene->addChild(sprite);
+        px::Director& director = game.engine().director();
+        const px::SdlSurfacePtr picture = px::renderToSurface(director.buildDrawList(), director);
+        ASSERT_TRUE(picture);
+        const auto* pixels = static_cast<const uint8_t*>(picture->pixels);
+        const auto red = [&](int x, int y) { return pixels[y * picture->pitch + x * 4] == 255; };
+        // Window y grows downwards: y 385 is above the centre, 415 below.
+        EXPECT_EQ(red(240, 385), c.redOnTop) << c.degrees << " degrees";
+        EXPECT_EQ(red(240, 415), !c.redOnTop) << c.degrees << " degrees";
+    }
+}
+
+} // namespace
