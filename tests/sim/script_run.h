@@ -1,0 +1,19 @@
+// Runs a scenario script in process and hands back its exit status, dump lines and error lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct ScriptRun {
+    int status = 0;
+    std::vector<std::string> dumps;
+    std::vector<std::string> errors;
+
+    nlohmann::json dump(size_t i) const { return nlohmann::json::parse(dumps.at(i)); }
+};
+
+ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed = 1);
