@@ -15,11 +15,3 @@ bool GameScene::WinHouFengKuang() {
 }
 void GameScene::RunWinBonus() {}
 void GameScene::RunFlyAddDaoJuDongHua(int) {}
-
-// screens/: pause, back key, dialog call-backs
-void GameScene::menuPauseCallback(px::Ref*) {}
-void GameScene::onKeyReleased(int) {}
-void GameScene::onTouchResume() {}
-void GameScene::onDlgActionOver() {}
-void GameScene::onWinDlgActionOver() {}
-void GameScene::onGameOverDlgActionOver() {}

@@ -5,8 +5,8 @@
 #include "launch/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "screens/game_over_standin.h"
-#include "screens/video_offer_standin.h"
+#include "screens/game_over.h"
+#include "screens/play_video_layer.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void GameScene::DoGameOver() {
     blPause = true;
     showDimmer(true);
     if (IsShowVideo()) {
-        if (VideoOfferStandin* offer = VideoOfferStandin::create()) addChild(offer, kDialogZ);
+        if (PlayVideoLayer* offer = PlayVideoLayer::create()) addChild(offer, kDialogZ);
         return;
     }
     onShowGameOver(0);

@@ -5,7 +5,7 @@
 #include "launch/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "screens/win_layer_standin.h"
+#include "screens/win_layer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "host/tarn_ad_sdk.h"
 #include "launch/design_size.h"
-#include "launch/first_scene.h"
+#include "launch/load_scene.h"
 #include "launch/settings_keys.h"
 #include "platform/app/backend.h"
 #include "platform/app/director.h"
@@ -28,7 +28,7 @@ bool PomelixApp::start() {
 
     director.setDesignResolution(launch::fitDesignToFrame(frame), px::FitPolicy::ShowAll);
     director.setProjection2D();
-    director.runWithScene(launch::createFirstScene());
+    director.runWithScene(LoadScene::createScene(LoadScene::kLaunchMode));
     return true;
 }
 

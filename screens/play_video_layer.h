@@ -1,22 +1,37 @@
-// Stand-in for the continue-by-video offer, holding only what the host bridge reaches, until the real offer
-// lands.
+// PlayVideoLayer: the continue-by-video offer, a 10-second countdown that a watched video turns into more
+// play.
 #pragma once
 
-class PlayVideoLayer {
+#include "platform/input/event_listener.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/progress_bar.h"
+
+class PlayVideoLayer : public px::ColorLayer {
   public:
-    // The offer on screen, or none; set while an offer exists and cleared when it closes.
+    // The offer on screen, or none: set at creation, cleared when the offer leaves the scene. The host's
+    // video report reaches the offer only through it.
     static PlayVideoLayer* instance;
 
-    PlayVideoLayer();
-    ~PlayVideoLayer();
-    PlayVideoLayer(const PlayVideoLayer&) = delete;
-    PlayVideoLayer& operator=(const PlayVideoLayer&) = delete;
+    static PlayVideoLayer* create() { return px::make<PlayVideoLayer>(); }
+    ~PlayVideoLayer() override;
 
-    // The host reported a watched video: the offer gives its reward once and closes.
+    // Fails, logged, when "videoNode.csb" cannot be read.
+    bool init() override;
+    // The slide-in from the right.
+    void onEnter() override;
+    void onExit() override;
+
+    void playVideo(px::Ref* sender);
+    // The close button, and the end of the countdown.
+    void close(px::Ref* sender);
+    // The host reported a watched video: the reward, and the offer closes.
     void playOk();
 
-    int playOkCount() const { return playOkCount_; }
+    px::ProgressBar* countdownBar = nullptr; // non-owning: inside the node file's tree
+    px::RefPtr<px::TouchListener> touchListener;
 
   private:
-    int playOkCount_ = 0;
+    void startCountdown(px::Node* root);
+    // Closes the offer, telling the board whether play goes on (1) or the level is lost (0).
+    void finish(int ok);
 };

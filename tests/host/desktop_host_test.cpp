@@ -1,6 +1,8 @@
 // The desktop stand-in host on the virtual clock: its answers, its log lines and the pretend video.
 #include "host/desktop_host.h"
 #include "host/tarn_ad_sdk.h"
+#include "platform/app/director.h"
+#include "platform/scene/scene.h"
 #include "screens/play_video_layer.h"
 #include "support/headless_game.h"
 
@@ -56,25 +58,26 @@ TEST_F(DesktopHostTest, ExitEndsTheApplication) {
 }
 
 TEST_F(DesktopHostTest, APlayedVideoIsReportedOnceTwoSecondsLaterOnTheEngineThread) {
-    PlayVideoLayer offer;
+    const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
+    px::director().getRunningScene()->addChild(offer.get());
     TarnAdSDK::playVideo();
     game.advance(1.0f);
     TarnAdSDK::playVideo(); // pressed again while the video plays
     game.advance(0.95f);
-    EXPECT_EQ(offer.playOkCount(), 0);
+    EXPECT_NE(offer->getParent(), nullptr);
     game.advance(0.1f);
-    EXPECT_EQ(offer.playOkCount(), 1);
+    EXPECT_EQ(offer->getParent(), nullptr);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
     game.advance(3.0f);
-    EXPECT_EQ(offer.playOkCount(), 1);
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("already playing")));
 }
 
 // The scheduler must not keep calling into a host that has gone.
 TEST_F(DesktopHostTest, AReplacedHostDeliversNoPendingVideo) {
-    PlayVideoLayer offer;
+    const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
+    px::director().getRunningScene()->addChild(offer.get());
     TarnAdSDK::playVideo();
     game.engine().setHost(makeNoHost());
     game.advance(3.0f);
-    EXPECT_EQ(offer.playOkCount(), 0);
+    EXPECT_NE(offer->getParent(), nullptr);
 }

@@ -65,10 +65,12 @@ TEST(TarnAdSDKWithoutHost, EveryOperationIsANoOpAnsweringZero) {
 }
 
 TEST(VideoOkEntry, ClosesTheOfferOnScreenOnceAndIgnoresALateReport) {
+    px::testing::HeadlessGame game;
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr); // no offer: nothing to do
-    PlayVideoLayer offer;
+    const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
+    game.runScene()->addChild(offer.get());
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
+    EXPECT_EQ(offer->getParent(), nullptr);
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
-    EXPECT_EQ(offer.playOkCount(), 1);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
 }

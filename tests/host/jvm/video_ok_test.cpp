@@ -2,7 +2,9 @@
 #include "host/tarn_ad_sdk.h"
 #include "jvm/java_host.h"
 #include "jvm/jvm_environment.h"
+#include "platform/scene/scene.h"
 #include "screens/play_video_layer.h"
+#include "support/headless_game.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,13 @@ TEST_F(VideoOkFromJava, TwoReportsForOneVideoCloseTheOfferOnce) {
     JavaHost java("recording");
     java.bindVideoOK(entry);
 
-    PlayVideoLayer offer;
+    px::testing::HeadlessGame game;
+    const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
+    game.runScene()->addChild(offer.get());
     java.reportVideoWatched();
-    EXPECT_EQ(offer.playOkCount(), 1);
+    EXPECT_EQ(offer->getParent(), nullptr);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
 
-    java.reportVideoWatched();
-    EXPECT_EQ(offer.playOkCount(), 1);
+    java.reportVideoWatched(); // finds no offer
+    EXPECT_EQ(PlayVideoLayer::instance, nullptr);
 }
