@@ -59,4 +59,13 @@ TEST(Drag, AFingerCannotGoDownTwice) {
                                                     "line 8: up2: the second finger is not down"}));
 }
 
+TEST(Piece, IsRefusedUnderALinkAndWhileTheBoardIsBusy) {
+    const ScriptRun run = runScript(kSmallBoard + lay({"232", "323", "111"}) +
+                                    "down 2,2\npiece 2,2 3\nmove 4,2\nup\npiece 3,4 1\ndump\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, (std::vector<std::string>{"line 15: piece: a link is being drawn (up first)",
+                                                    "line 18: piece: the board is busy (settle first)"}));
+    EXPECT_EQ(run.dump(0)["score"], 45);
+}
+
 } // namespace

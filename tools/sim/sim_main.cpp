@@ -1,4 +1,5 @@
 // pomelix-sim: plays scenario scripts on the headless game and prints the dumps as JSON lines.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     const auto& options = std::get<sim::SimOptions>(parsed);
     if (!options.script) return sim::runScenario(std::cin, std::cout, std::cerr, options);
     std::ifstream script(*options.script);
-    if (!script) {
+    std::error_code error;
+    if (!script || std::filesystem::is_directory(*options.script, error)) {
         std::cerr << "pomelix-sim: cannot read the script \"" << options.script->string() << "\"\n";
         return sim::kScriptMalformed;
     }

@@ -147,6 +147,9 @@ SimSession::Result SimSession::start(const Command& command) {
 SimSession::Result SimSession::piece(const Command& command) {
     GameScene* board = runningBoard();
     if (!board) return "no board scene is running (start game first)";
+    // A piece swapped under a link or an animation would leave them holding a piece off the board.
+    if (!board->selFruits.empty()) return "a link is being drawn (up first)";
+    if (board->busyCount > 0 || board->clearing == 1) return "the board is busy (settle first)";
     const Cell cell = command.cells[0];
     const auto type = static_cast<FruitType>(command.numbers[0]);
     const auto daoJu = static_cast<FruitDaoJu>(command.numbers.size() > 1 ? command.numbers[1] : 0);

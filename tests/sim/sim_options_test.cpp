@@ -1,0 +1,52 @@
+// The runner's command line: what it takes, and the message for each bad one.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "tools/sim/sim_options.h"
+
+namespace {
+
+struct BadOptions {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class BadCommandLine : public testing::TestWithParam<BadOptions> {};
+
+TEST_P(BadCommandLine, IsRefusedWithItsMessage) {
+    const auto parsed = sim::parseOptions(GetParam().args, POMELIX_CONTENT_DIR);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    EXPECT_EQ(std::get<std::string>(parsed), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLine,
+    testing::Values(BadOptions{{"--seed"}, "--seed needs a value"},
+                    BadOptions{{"--seed", "-1"}, "--seed needs a whole number 0 to 4294967295, got \"-1\""},
+                    BadOptions{{"--seed", "12ab"},
+                               "--seed needs a whole number 0 to 4294967295, got \"12ab\""},
+                    BadOptions{{"--content", "/no/such/folder"}, "no content folder at \"/no/such/folder\""},
+                    BadOptions{{"--fast"}, "unknown option \"--fast\""},
+                    BadOptions{{"a.sim", "b.sim"}, "one script at most (got \"a.sim\" and \"b.sim\")"}));
+
+TEST(CommandLine, TakesEveryOptionAndTheScript) {
+    const auto parsed =
+        sim::parseOptions({"--seed", "4294967295", "--settings", "s.txt", "play.sim"}, POMELIX_CONTENT_DIR);
+    ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(parsed)) << std::get<std::string>(parsed);
+    const auto& options = std::get<sim::SimOptions>(parsed);
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_EQ(options.settingsFile, std::filesystem::path("s.txt"));
+    EXPECT_EQ(options.script, std::filesystem::path("play.sim"));
+    EXPECT_EQ(options.contentDir, std::filesystem::path(POMELIX_CONTENT_DIR));
+}
+
+TEST(CommandLine, ADashOrNothingMeansStandardInput) {
+    for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
+        const auto parsed = sim::parseOptions(args, POMELIX_CONTENT_DIR);
+        ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(parsed));
+        EXPECT_FALSE(std::get<sim::SimOptions>(parsed).script);
+    }
+}
+
+} // namespace
