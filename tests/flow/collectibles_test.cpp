@@ -22,11 +22,6 @@ class CollectiblesTest : public FlowBoardTest {
                 return p->getType();
         return FruitTypeNone;
     }
-
-    bool heard(const std::string& sound) {
-        const auto sounds = game.takeSounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
 };
 
 TEST_F(CollectiblesTest, DueCollectibleEntersOnlyWhereItCanComeDown) {

@@ -2,6 +2,7 @@
 // picture of where every piece is headed, pass by pass.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,13 @@ class FlowBoardTest : public LinkBoardTest {
         return false;
     }
 
+    // Whether the sound was started since the last take.
+    bool heard(const std::string& sound) {
+        const auto sounds = game.takeSounds();
+        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    }
+
+    // The dialog of that class the board shows at z 100, if any.
     template <class Dialog> Dialog* dialog() const {
         for (const auto& child : board->getChildren())
             if (auto* d = dynamic_cast<Dialog*>(child.get()); d && d->getLocalZOrder() == 100) return d;

@@ -28,11 +28,6 @@ class LevelEndTest : public FlowBoardTest {
         return px::settings().getInteger(key, absent);
     }
 
-    bool heard(const std::string& sound) {
-        const auto sounds = game.takeSounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
     // The last move of the level links the bottom row's three 'A's and the board settles.
     void playLastMove() {
         board->movesLeft = 1;
