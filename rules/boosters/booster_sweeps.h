@@ -1,0 +1,20 @@
+// The cells each kind of booster sweeps, and what a booster met by a sweep fires as.
+#pragma once
+
+#include <vector>
+
+#include "board/fruit_types.h"
+
+struct BoardCell {
+    int col = 0;
+    int row = 0;
+};
+
+// The cells a booster of `kind` sweeps from (col, row), in sweep order and inside the board. A same-colour
+// sweep names every cell; which of them hold its kind is the caller's test. Kinds that sweep nothing give
+// no cells.
+std::vector<BoardCell> sweptCells(FruitDaoJu kind, int col, int row);
+
+// The booster a swept piece carrying `carried` fires as, when a sweep of kind `sweeping` meets it: a row
+// sweep turns line boosters into columns, a column sweep turns them into rows.
+FruitDaoJu chainedKind(FruitDaoJu sweeping, FruitDaoJu carried);
