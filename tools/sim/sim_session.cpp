@@ -24,6 +24,8 @@
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/storage/settings_store.h"
+#include "screens/level_scene.h"
+#include "screens/menu_scene.h"
 #include "tools/sim/board_dump.h"
 #include "tools/sim/button_lookup.h"
 #include "tools/sim/scene_query.h"
@@ -126,19 +128,23 @@ SimSession::Result SimSession::overrideLevel(const Command& command) {
 }
 
 SimSession::Result SimSession::start(const Command& command) {
+    // Screens opened directly, after the sheets that the loading screen registers at launch.
+    static const std::map<std::string_view, px::Scene* (*)()> screens{
+        {"game", &GameScene::createScene},
+        {"menu", &MenuScene::createScene},
+        {"levels", &LevelScene::createScene},
+    };
     // Each start replays from the same seed; boards the game opens itself (restart, next) take the
     // following seeds.
     if (seed_) board_seed::fix(*seed_);
     if (command.text == "boot") {
         app_ = std::make_unique<PomelixApp>();
         if (!app_->start()) return "the start-up routine failed";
-    } else if (command.text == "game") {
-        loadSheetsOnce();
-        px::Scene* scene = GameScene::createScene();
-        if (!scene) return "the board scene could not be set up";
-        engine_.director().replaceScene(scene);
     } else {
-        return "the " + command.text + " screen is not part of this build yet";
+        loadSheetsOnce();
+        px::Scene* scene = screens.at(command.text)();
+        if (!scene) return "the " + command.text + " screen could not be set up";
+        engine_.director().replaceScene(scene);
     }
     stepFrames(1);
     return std::nullopt;
