@@ -1,6 +1,7 @@
 // GetDaoJuVec: a random piece that may take a new booster.
+#include <algorithm>
+
 #include "board/game_scene.h"
-#include "rules/board_lists.h"
 
 namespace {
 
@@ -8,10 +9,17 @@ constexpr int kDraws = 500;
 // Draws cover columns and rows 0 to 7 only.
 constexpr int kDrawnSide = 8;
 
+// By the piece itself, not its cell: the lists outlive their clear, and a fresh piece that has since
+// fallen into a cleared cell is free to take a booster.
+bool namedByTheClear(const std::vector<px::RefPtr<FruitMode>>& list, const FruitMode& piece) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const px::RefPtr<FruitMode>& p) { return p.get() == &piece; });
+}
+
 bool canTakeBooster(const GameScene& scene, const FruitMode& piece) {
-    return piece.daoJu == DaoJuNone && !holdsCell(scene.clearFruits, piece) &&
-           piece.getType() <= FruitTypeLastDot && !holdsCell(scene.clearDJFruits, piece) && !piece.locked &&
-           piece.isVisible();
+    return piece.daoJu == DaoJuNone && !namedByTheClear(scene.clearFruits, piece) &&
+           piece.getType() <= FruitTypeLastDot && !namedByTheClear(scene.clearDJFruits, piece) &&
+           !piece.locked && piece.isVisible();
 }
 
 } // namespace
