@@ -122,12 +122,20 @@ TEST_F(WinBonusTest, RingTrailFliesFromTheMovesCounterAndArmsThePieceOnce) {
 TEST_F(WinBonusTest, BoostersOnTheBoardGoOffBeforeAnyPayout) {
     board->movesLeft = 4;
     board_editing::replacePiece(*board, 4, 0, typeOf('C'), DaoJuShu);
-    const px::RefPtr<FruitMode> old(piece({4, 0}));
+    // It fires from its own cell in its own direction: its column goes, the rest of its row stays.
+    std::vector<px::RefPtr<FruitMode>> column, row;
+    for (int r = 0; r < 3; ++r)
+        column.emplace_back(piece({4, r}));
+    for (int c = 0; c < 4; ++c)
+        row.emplace_back(piece({c, 0}));
     link({{0, 3}, {1, 3}, {2, 3}});
     for (int frame = 0; frame < 600 && ringsInFlight().empty(); ++frame)
         game.stepFrames(1);
     ASSERT_FALSE(ringsInFlight().empty());
-    EXPECT_EQ(old->getParent(), nullptr) << "the old booster has gone off and left the board";
+    for (const auto& p : column)
+        EXPECT_EQ(p->getParent(), nullptr) << "row " << p->row;
+    for (const auto& p : row)
+        EXPECT_NE(p->getParent(), nullptr) << "column " << p->col;
     EXPECT_EQ(board->moveLabel->getString(), "0");
 }
 
