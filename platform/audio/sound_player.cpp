@@ -57,6 +57,7 @@ unsigned SoundPlayer::playEffect(const std::string& file, bool loop, float pitch
 }
 
 void SoundPlayer::stopAllEffects() {
+    ++effectStops_;
     doStopAllEffects();
 }
 

@@ -28,6 +28,8 @@ class SoundPlayer {
     // Every effect and music file started, in order, since the last take.
     std::vector<std::string> takeStarted();
     const std::string& currentMusic() const { return music_; }
+    // How often every effect was stopped at once.
+    unsigned effectStops() const { return effectStops_; }
 
   protected:
     // What a backend does; files are full paths under the content folder.
@@ -45,6 +47,7 @@ class SoundPlayer {
     std::string music_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
+    unsigned effectStops_ = 0;
 };
 
 } // namespace px

@@ -5,6 +5,7 @@
 #include "launch/load_scene.h"
 #include "launch/settings_keys.h"
 #include "platform/app/engine.h"
+#include "platform/audio/sound_player.h"
 #include "platform/storage/settings_store.h"
 #include "platform/widgets/digit_label.h"
 #include "screen_test.h"
@@ -84,7 +85,9 @@ TEST_F(ResultDialogTest, NextStoresTheNextLevelAndLoadsIt) {
     WinLayer* dialog = win(12, 100, 1);
     game.advance(kWinPopIn);
     EXPECT_EQ(host->calls().back(), "on_ShowWinDlgAd1()");
+    const unsigned stopsBefore = px::sound().effectStops();
     tapOn(child(dialog, "btNext"));
+    EXPECT_EQ(px::sound().effectStops(), stopsBefore + 1) << "the win jingle must not play on";
     EXPECT_EQ(stored(saved::kCurrentLevel), 13);
     EXPECT_FALSE(GameScene::spdlgbk && GameScene::spdlgbk->isVisible());
     game.advance(1.5f);
