@@ -1,11 +1,11 @@
 // The lost level: the attempt is saved, then the continue-by-video offer or the game-over dialog.
+#include "screens/game_over.h"
 #include "board/game_scene.h"
 #include "flow/dialog_state.h"
 #include "host/tarn_ad_sdk.h"
 #include "launch/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "screens/game_over.h"
 #include "screens/play_video_layer.h"
 
 namespace {
@@ -44,7 +44,6 @@ void GameScene::onShowGameOver(int ok) {
         ShowMovesLeft();
         return;
     }
-    unschedule(kTimerKey);
     saved::countVideoOfferFailure();
     showDimmer(true);
     px::sound().playEffect("sound/gameover.mp3");

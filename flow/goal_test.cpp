@@ -10,12 +10,10 @@ void GameScene::TestWin() {
     const bool counters =
         std::all_of(muBiaoVec.begin(), muBiaoVec.end(), [](const FruitMuBiao* c) { return c->IsWin(); });
     const bool met = counters && (targetScore <= 0 || score >= targetScore);
-    if (met) {
+    if (met)
         levelOver = true;
-        unschedule(kTimerKey);
-    } else {
+    else
         TestHaveLink();
-    }
     if (movesLeft > 0 || levelOver) return;
     // A shuffle still running or an open dialog: the next release ends the level instead.
     if (dialogOpen() || busyCount != 0) return;

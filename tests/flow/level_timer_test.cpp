@@ -1,5 +1,5 @@
 // The countdown of a timed level: it starts at the first touch, warns in the last nine seconds, stops at 0
-// with a game over, waits for a link being drawn, and stops for good when the level ends.
+// with a game over, waits for a link being drawn, and counts nothing more once the level has ended.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,8 +42,13 @@ TEST_F(LevelTimerTest, CountsDownFromTheFirstTouchAndEndsTheLevelAtZero) {
     EXPECT_EQ(count(sounds, "sound/timeover3.mp3"), 1);
     EXPECT_TRUE(logged("game over update!!"));
     EXPECT_NE(dialog<GameOver>(), nullptr);
-    EXPECT_FALSE(board->isScheduled(GameScene::kTimerKey)) << "the clock stops with the level";
     EXPECT_EQ(board->maoTimer, 12) << "each second counts on the collectible timer";
+    game.takeSounds();
+    game.advance(3.0f);
+    EXPECT_TRUE(board->isScheduled(GameScene::kTimerKey)) << "the clock is never taken off";
+    EXPECT_EQ(board->moveLabel->getString(), "0");
+    EXPECT_EQ(board->maoTimer, 12) << "the paused board's ticks count nothing";
+    EXPECT_EQ(game.takeSounds(), std::vector<std::string>{});
 }
 
 TEST_F(LevelTimerTest, LastSecondDuringALinkWaitsForTheSettledBoard) {
@@ -59,13 +64,17 @@ TEST_F(LevelTimerTest, LastSecondDuringALinkWaitsForTheSettledBoard) {
     EXPECT_NE(dialog<GameOver>(), nullptr);
 }
 
-TEST_F(LevelTimerTest, WinStopsTheClock) {
+TEST_F(LevelTimerTest, WinStopsTheCountdownButKeepsTheClock) {
     board->muBiaoVec.clear();
     game.tap(at({3, 2}));
-    ASSERT_TRUE(board->isScheduled(GameScene::kTimerKey));
+    game.advance(1.0f);
+    ASSERT_EQ(board->movesLeft, 11);
     board->TestWin();
     EXPECT_TRUE(board->levelOver);
-    EXPECT_FALSE(board->isScheduled(GameScene::kTimerKey));
+    game.advance(3.0f);
+    EXPECT_TRUE(board->isScheduled(GameScene::kTimerKey)) << "the clock is never taken off";
+    EXPECT_EQ(board->movesLeft, 11) << "the seconds left stay for the bonus";
+    EXPECT_EQ(board->maoTimer, 1);
 }
 
 } // namespace
