@@ -8,6 +8,7 @@
 
 #include "board/board_seed.h"
 #include "board/game_scene.h"
+#include "launch/design_size.h"
 #include "launch/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
@@ -20,7 +21,9 @@ class BoardSceneTest : public ::testing::Test {
     // The intro: 0.2 s in, 0.4 s of shaking, 1.2 s of rest, 0.2 s out.
     static constexpr float kIntroSeconds = 2.0f;
 
-    BoardSceneTest() {
+    // The design laid out for the frame as the start-up handler lays it out.
+    explicit BoardSceneTest(px::Size frame = {480, 800}) : game(frame) {
+        px::director().setDesignResolution(launch::fitDesignToFrame(frame), px::FitPolicy::ShowAll);
         for (const char* sheet : {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"})
             px::frames().addSpriteFramesWithFile(sheet);
         game.takeLog();

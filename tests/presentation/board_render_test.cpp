@@ -1,29 +1,49 @@
-// Draws boards at rest through the software renderer into PNG files beside the test, for looking at.
+// Draws boards through the software renderer into PNG files for looking at (POMELIX_SHOTS_DIR, else the
+// working folder), at the design size and on a tall 1080 x 1920 phone.
+#include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "board/board_scene_fixture.h"
-#include "platform/app/render_view.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_screenshot.h"
 
 namespace {
 
-class BoardRender : public BoardSceneTest, public ::testing::WithParamInterface<int> {};
+using RenderCase = std::tuple<int, px::Size>;
 
-TEST_P(BoardRender, LevelAtRestDrawsToPng) {
-    game.backend().setScreenshotHook(px::writeScreenshotPng);
-    const int level = GetParam();
+class BoardRender : public BoardSceneTest, public ::testing::WithParamInterface<RenderCase> {
+  protected:
+    BoardRender() : BoardSceneTest(std::get<1>(GetParam())) {}
+
+    void shoot(const std::string& name) {
+        const char* folder = std::getenv("POMELIX_SHOTS_DIR");
+        const px::Size frame = std::get<1>(GetParam());
+        const std::filesystem::path png =
+            std::filesystem::path(folder ? folder : ".") / (name + "_" + std::to_string(int(frame.width)) +
+                                                            "x" + std::to_string(int(frame.height)) + ".png");
+        px::Director& director = px::director();
+        ASSERT_TRUE(px::writeScreenshotPng(director.buildDrawList(), director, png.string()));
+        EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
+    }
+};
+
+TEST_P(BoardRender, IntroAndBoardAtRestDrawToPng) {
+    const int level = std::get<0>(GetParam());
     ASSERT_TRUE(startLevel(level));
     game.advance(0.5f); // board in place, goals panel shaking in the middle
-    const std::string during = "board_level" + std::to_string(level) + "_intro.png";
-    px::Director& director = px::director();
-    ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, during));
+    shoot("board_level" + std::to_string(level) + "_intro");
     game.advance(kIntroSeconds);
-    const std::string atRest = "board_level" + std::to_string(level) + ".png";
-    ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, atRest));
-    EXPECT_GT(std::filesystem::file_size(atRest), 10000u);
+    shoot("board_level" + std::to_string(level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoardRender, ::testing::Values(1, 20, 49, 165));
+INSTANTIATE_TEST_SUITE_P(Levels, BoardRender,
+                         ::testing::Combine(::testing::Values(1, 5, 20, 49, 165),
+                                            ::testing::Values(px::Size{480, 800}, px::Size{1080, 1920})),
+                         [](const auto& info) {
+                             const px::Size frame = std::get<1>(info.param);
+                             return "level" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(int(frame.width)) + "x" +
+                                    std::to_string(int(frame.height));
+                         });
 
 } // namespace
