@@ -151,6 +151,18 @@ TEST_F(WinBonusTest, NoMovesAndNoBoostersOpenTheWinDialogOnTheSettledBoard) {
     EXPECT_EQ(board->score, 45);
 }
 
+TEST_F(WinBonusTest, BoosterThatOnlyHitsALockStillLetsTheWinCome) {
+    // Alone in its row and held by ice: going off starts no clear animation.
+    layFlow({"AAABC", "CDBCD", "DBCDB", "....I"});
+    board_editing::replacePiece(*board, 4, 0, FruitTypeFirstFruit, DaoJuHeng);
+    ASSERT_TRUE(piece({4, 0})->locked);
+    board->movesLeft = 1;
+    link({{0, 3}, {1, 3}, {2, 3}});
+    game.advance(3.0f);
+    EXPECT_NE(dialog<WinLayer>(), nullptr);
+    EXPECT_EQ(board->blocks[4][0], nullptr) << "the ice took its hit";
+}
+
 TEST_F(WinBonusTest, PayoutsWithNowhereToLandAreDroppedAndTheWinStillComes) {
     // Only column 8, which no booster draw reaches.
     layFlow({"........A", "........A", "........A", "........A"});
