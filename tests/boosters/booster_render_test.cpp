@@ -1,6 +1,8 @@
-// Draws a booster preview with its award markers, and a bonus ring trail, into PNG files for looking at.
+// Draws a booster preview with its award markers, and a bonus ring trail, into PNG files for looking at
+// (POMELIX_SHOTS_DIR, else the working folder).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "booster_board.h"
@@ -12,10 +14,12 @@ namespace {
 
 class BoosterRenderTest : public BoosterBoardTest {
   protected:
-    void shoot(const std::string& png) {
+    void shoot(const std::string& name) {
+        const char* folder = std::getenv("POMELIX_SHOTS_DIR");
+        const std::string png = (std::filesystem::path(folder ? folder : ".") / name).string();
         px::Director& director = px::director();
         ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, png));
-        EXPECT_GT(std::filesystem::file_size(png), 10000u);
+        EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
     }
 };
 
