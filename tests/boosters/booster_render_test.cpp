@@ -1,30 +1,14 @@
-// Draws a booster preview with its award markers, and a bonus ring trail, into PNG files for looking at
-// (POMELIX_SHOTS_DIR, else the working folder).
+// Draws a booster preview with its award markers, and a bonus ring trail, into PNG files for looking at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "booster_board.h"
-#include "platform/app/render_view.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_screenshot.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
-class BoosterRenderTest : public BoosterBoardTest {
-  protected:
-    void shoot(const std::string& name) {
-        const char* folder = std::getenv("POMELIX_SHOTS_DIR");
-        const std::string png = (std::filesystem::path(folder ? folder : ".") / name).string();
-        px::Director& director = px::director();
-        ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, png));
-        EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
-    }
-};
+using BoosterRenderTest = BoosterBoardTest;
 
 TEST_F(BoosterRenderTest, PreviewAndBonusRingsDrawToPng) {
-    game.backend().setScreenshotHook(px::writeScreenshotPng);
     play();
     lay({"BCBCBCBC", "CBCBCBCB", "BCBCBCBC", "CBCBCBCB", "AAAAAAAA", "AAAACBCB", "BCBCBCBC", "CBCBCBCB",
          "BCBCBCBC"});
@@ -38,7 +22,7 @@ TEST_F(BoosterRenderTest, PreviewAndBonusRingsDrawToPng) {
     ASSERT_FALSE(board->djMarks.empty());
     ASSERT_EQ(board->yuanSuFruits.size(), 1u);
     game.advance(0.5f);
-    shoot("boosters_preview.png");
+    px::testing::shootScreen("boosters_preview.png");
 
     lift(path.back());
     finishClears();
@@ -46,7 +30,7 @@ TEST_F(BoosterRenderTest, PreviewAndBonusRingsDrawToPng) {
     board->movesLeft = 3;
     board->RunWinBonus();
     game.advance(0.2f);
-    shoot("boosters_bonus_rings.png");
+    px::testing::shootScreen("boosters_bonus_rings.png");
 }
 
 } // namespace

@@ -1,26 +1,14 @@
-// Draws a link being dragged and a link clearing into PNG files beside the test, for looking at.
+// Draws a link being dragged and a link clearing into PNG files for looking at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "link_board.h"
-#include "platform/app/render_view.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_screenshot.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
-class LinkRenderTest : public LinkBoardTest {
-  protected:
-    void shoot(const std::string& png) {
-        px::Director& director = px::director();
-        ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, png));
-        EXPECT_GT(std::filesystem::file_size(png), 10000u);
-    }
-};
+using LinkRenderTest = LinkBoardTest;
 
 TEST_F(LinkRenderTest, LinkWhileDraggingAndClearingDrawsToPng) {
-    game.backend().setScreenshotHook(px::writeScreenshotPng);
     play();
     lay({
         "BCBCBCBC",
@@ -43,10 +31,10 @@ TEST_F(LinkRenderTest, LinkWhileDraggingAndClearingDrawsToPng) {
     drag(path);
     ASSERT_EQ(board->selFruits.size(), path.size());
     game.advance(0.5f);
-    shoot("rules_link_dragging.png");
+    px::testing::shootScreen("rules_link_dragging.png");
     lift(path.back());
     game.advance(0.35f);
-    shoot("rules_link_clearing.png");
+    px::testing::shootScreen("rules_link_clearing.png");
 }
 
 } // namespace

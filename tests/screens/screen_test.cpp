@@ -2,8 +2,6 @@
 #include "screen_test.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "board/board_seed.h"
 #include "host/my_class.h"
@@ -16,6 +14,7 @@
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/storage/settings_store.h"
+#include "support/screenshot_file.h"
 
 namespace {
 // The board's intro: the goals panel comes and goes in 2 s.
@@ -98,12 +97,7 @@ int ScreenTest::stored(const std::string& key, int absent) const {
 }
 
 void ScreenTest::shoot(const std::string& name) {
-    const char* folder = std::getenv("POMELIX_SHOTS_DIR");
-    const std::filesystem::path dir = folder ? folder : ".";
-    px::Director& director = px::director();
-    const px::Size frame = director.getFrameSize();
-    const std::filesystem::path png = dir / ("screens_" + name + "_" + std::to_string(int(frame.width)) +
-                                             "x" + std::to_string(int(frame.height)) + ".png");
-    ASSERT_TRUE(px::writeScreenshotPng(director.buildDrawList(), director, png.string()));
-    EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
+    const px::Size frame = px::director().getFrameSize();
+    px::testing::shootScreen("screens_" + name + "_" + std::to_string(int(frame.width)) + "x" +
+                             std::to_string(int(frame.height)) + ".png");
 }

@@ -1,5 +1,5 @@
 // Every screen and dialog drawn by the software renderer at a phone's design size and a tall 1080 x 1920
-// frame, into PNG files for looking at (POMELIX_SHOTS_DIR, else the working folder).
+// frame, into PNG files for looking at (POMELIX_SHOTS_DIR, else the build folder's shots/).
 #include <gtest/gtest.h>
 
 #include "launch/load_scene.h"
