@@ -163,4 +163,43 @@ TEST_F(Pieces, CounterCountsDownToItsTick) {
     }
 }
 
+struct CounterLook {
+    FruitType type;
+    int mode;
+    float iconScale;
+    float labelLift; // top bar: the label's centre above the icon's unscaled bottom edge
+    std::string text;
+};
+
+class CounterLayout : public Pieces, public ::testing::WithParamInterface<CounterLook> {};
+
+TEST_P(CounterLayout, IconScaleAndCountPlaceFollowTheMode) {
+    const CounterLook& c = GetParam();
+    FruitMuBiao* counter = FruitMuBiao::create(c.type, 7, c.mode);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->icon->getPosition(), (px::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(counter->icon->getScale(), c.iconScale);
+    const px::Size icon = counter->icon->getContentSize();
+    ASSERT_GT(icon.height, 0);
+    const px::Vec2 labelAt =
+        c.mode == 1 ? px::Vec2{icon.width / 2 + 10, 0} : px::Vec2{0, c.labelLift - icon.height / 2};
+    EXPECT_EQ(counter->countLabel->getPosition(), labelAt);
+    EXPECT_EQ(counter->countLabel->getString(), c.text);
+    EXPECT_FLOAT_EQ(counter->countLabel->getScale(), 0.8f);
+    EXPECT_EQ(counter->countLabel->getAnchorPoint(), (px::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(counter->tick->getPosition(), (px::Vec2{5, -15}));
+    EXPECT_FALSE(counter->tick->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CounterLayout,
+                         ::testing::Values(CounterLook{FruitType(1), 0, 0.65f, 12, "7"},
+                                           CounterLook{FruitType(6), 0, 0.65f, 12, "7"},
+                                           CounterLook{FruitTypeMao, 0, 0.65f, 8, "7"},
+                                           CounterLook{FruitTypeLand, 0, 0.5f, 14, "7"},
+                                           CounterLook{FruitTypeIce, 0, 0.5f, 14, "7"},
+                                           CounterLook{FruitTypeNiKuan, 0, 0.48f, 15, "7"},
+                                           CounterLook{FruitType(2), 1, 0.6f, 0, ":7"},
+                                           CounterLook{FruitTypeLand, 1, 0.5f, 0, ":7"},
+                                           CounterLook{FruitTypeNiKuan, 1, 0.6f, 0, ":7"}));
+
 } // namespace

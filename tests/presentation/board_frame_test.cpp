@@ -89,6 +89,27 @@ TEST(BoardFrame, LoneCellIsClosedByFourEdgesAndFourCorners) {
     EXPECT_EQ(pieces.size(), 8u);
 }
 
+TEST(BoardFrame, LoneCellPiecesSitOnItsSidesAndCornersInRuleOrder) {
+    // Edges half a point outside the border, corners half a point inside it.
+    const px::Vec2 cell = centreOf(4, 4);
+    const std::vector<FramePiece> expected = {{"b2.png", {cell.x, cell.y - 30.5f}, 0, 2},
+                                              {"b2.png", {cell.x, cell.y + 30.5f}, 180, 2},
+                                              {"b2.png", {cell.x - 30.5f, cell.y}, 90, 2},
+                                              {"b2.png", {cell.x + 30.5f, cell.y}, -90, 2},
+                                              {"b1.png", {cell.x - 29.5f, cell.y + 29.5f}, 180, 5},
+                                              {"b1.png", {cell.x + 29.5f, cell.y + 29.5f}, -90, 5},
+                                              {"b1.png", {cell.x + 29.5f, cell.y - 29.5f}, 0, 5},
+                                              {"b1.png", {cell.x - 29.5f, cell.y - 29.5f}, 90, 5}};
+    const auto pieces = boardFramePieces(cellsIn({{4, 4}}), kGeometry);
+    ASSERT_EQ(pieces.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pieces[i].image, expected[i].image) << "piece " << i;
+        EXPECT_EQ(pieces[i].position, expected[i].position) << "piece " << i;
+        EXPECT_EQ(pieces[i].rotation, expected[i].rotation) << "piece " << i;
+        EXPECT_EQ(pieces[i].z, expected[i].z) << "piece " << i;
+    }
+}
+
 using SceneFrame = BoardSceneTest;
 
 TEST_F(SceneFrame, PlaceholdersAreFramedLikeHoles) {
@@ -113,6 +134,32 @@ TEST_F(SceneFrame, PlaceholdersAreFramedLikeHoles) {
     board->DrawKuangBianNew();
     EXPECT_EQ(board->boardLayer->getChildrenCount() - childrenBefore,
               boardFramePieces(playing, geometry).size());
+}
+
+TEST_F(SceneFrame, FramePiecesAreUnsmoothedAtScaleOfTheirTableBelowThePieces) {
+    GameScene* board = startLevel(49); // holes on both sides: edges, corners and inner corners
+    ASSERT_TRUE(board);
+    std::vector<px::SpriteFrame*> frameArt;
+    for (const char* name : {"b1.png", "b2.png", "b3.png", "b2x.png"})
+        frameArt.push_back(px::frames().getSpriteFrameByName(name));
+    int framed = 0;
+    for (const auto& child : board->boardLayer->getChildren()) {
+        auto* sprite = dynamic_cast<px::Sprite*>(child.get());
+        if (!sprite ||
+            std::find(frameArt.begin(), frameArt.end(), sprite->getSpriteFrame()) == frameArt.end())
+            continue;
+        ++framed;
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), 0.48f);
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.48f);
+        EXPECT_TRUE(sprite->getTexture()->nearestFilter());
+        EXPECT_LT(sprite->getLocalZOrder(), 11); // under the cell backgrounds, floors and pieces
+    }
+    BoardGrid<bool> playing{};
+    for (int c = 0; c < kBoardSize; ++c)
+        for (int r = 0; r < kBoardSize; ++r)
+            playing[c][r] = board->pieces[c][r] && board->pieces[c][r]->getType() != FruitTypePlaceholder;
+    EXPECT_EQ(framed,
+              static_cast<int>(boardFramePieces(playing, {board->boardOriginX, board->boardOriginY}).size()));
 }
 
 } // namespace
