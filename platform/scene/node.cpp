@@ -65,8 +65,9 @@ bool Node::insertChild(Node* child, int zOrder) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) detachChild(size_t(it - children_.begin()), cleanup);
+    // From the back: the children removed most often (effects, preview icons) are the ones added last.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) detachChild(size_t(children_.rend() - it) - 1, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -86,8 +87,10 @@ void Node::detachChild(size_t index, bool cleanup) {
     RefPtr<Node> child = children_[index];
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    // Exit handlers may have rearranged the children; find the child again.
-    auto it = std::find(children_.begin(), children_.end(), child);
+    // Exit handlers may have rearranged the children; find the child again if it moved.
+    auto it = index < children_.size() && children_[index] == child
+                  ? children_.begin() + std::ptrdiff_t(index)
+                  : std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     child->parent_ = nullptr;
     children_.erase(it);
