@@ -117,17 +117,55 @@ TEST_F(Pieces, SelectionPulsesUntilStopped) {
     EXPECT_TRUE(piece->getChildByTag(FruitMode::kDaoJuTag)->isVisible());
 }
 
-TEST_F(Pieces, BoosterCreationEffectShowsTheOverlayWhenItEnds) {
-    FruitMode* piece = addPiece(FruitType(2), {200, 200});
-    piece->SetDaoJu(DaoJuZhouWei, false);
-    px::Node* overlay = piece->getChildByTag(FruitMode::kDaoJuTag);
+struct BoosterLook {
+    FruitDaoJu kind;
+    std::string overlay;
+    float rotation;
+    bool effect; // the creation effect plays
+    bool shownAfter;
+};
+
+class BoosterOverlay : public Pieces, public ::testing::WithParamInterface<BoosterLook> {};
+
+TEST_P(BoosterOverlay, CreationEffectEndsInTheKindsLook) {
+    const BoosterLook& c = GetParam();
+    FruitMode* piece = addPiece(FruitType(3), {200, 200});
+    piece->SetDaoJu(c.kind, false);
+    px::Sprite* overlay = dynamic_cast<px::Sprite*>(piece->getChildByTag(FruitMode::kDaoJuTag));
     ASSERT_TRUE(overlay);
-    EXPECT_FALSE(overlay->isVisible());
-    EXPECT_EQ(piece->getChildrenCount(), 2u); // overlay and effect
-    game.advance(0.75f);
-    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->getSpriteFrame(), px::frames().getSpriteFrameByName(c.overlay));
+    EXPECT_EQ(overlay->getRotation(), c.rotation);
+    EXPECT_EQ(overlay->getLocalZOrder(), 1);
+    const px::Size size = piece->getContentSize();
+    EXPECT_EQ(overlay->getPosition(), (px::Vec2{size.width / 2, size.height / 2}));
+    EXPECT_EQ(piece->getChildrenCount(), c.effect ? 2u : 1u);
+    EXPECT_EQ(overlay->isVisible(), !c.effect);
+    if (c.kind == DaoJuTongSe) { // the piece turns at once, not when the effect ends
+        EXPECT_EQ(piece->getSpriteFrame(), px::frames().getSpriteFrameByName("color.png"));
+    }
+
+    game.advance(0.75f); // 12 frames of 0.06 s
     EXPECT_EQ(piece->getChildrenCount(), 1u);
+    EXPECT_EQ(overlay->isVisible(), c.shownAfter);
+    if (c.kind == DaoJuTongSe) {
+        EXPECT_EQ(overlay->getScaleX(), 0);
+    }
+    const bool line = c.kind == DaoJuHeng || c.kind == DaoJuShu;
+    EXPECT_EQ(overlay->getNumberOfRunningActions() > 0, line || c.kind == DaoJuZhouWei);
+    if (line) { // squeezed to 0.6 across in 0.7 s, at 0.8 the other way
+        game.advance(0.68f);
+        EXPECT_NEAR(overlay->getScaleX(), 0.6f, 0.02f);
+        EXPECT_NEAR(overlay->getScaleY(), 0.8f, 0.02f);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoosterOverlay,
+                         ::testing::Values(BoosterLook{DaoJuHeng, "hengxiao3.png", 0, true, true},
+                                           BoosterLook{DaoJuShu, "hengxiao3.png", 90, true, true},
+                                           // Nothing awards it; it has no effect and shows at once.
+                                           BoosterLook{DaoJuHengShu, "djhengshu.png", 0, false, true},
+                                           BoosterLook{DaoJuZhouWei, "djzhouwei3.png", 0, true, true},
+                                           BoosterLook{DaoJuTongSe, "color.png", 0, true, false}));
 
 TEST_F(Pieces, LandTileOfTwoHitsChangesPictureThenAsksToGo) {
     FruitBlock* land = FruitBlock::create(FruitTypeLand, 2);
