@@ -1,11 +1,9 @@
-// Draws boards through the software renderer into PNG files for looking at (POMELIX_SHOTS_DIR, else the
-// working folder), at the design size and on a tall 1080 x 1920 phone.
-#include <cstdlib>
-#include <filesystem>
+// Draws boards through the software renderer into PNG files for looking at, at the design size and on a
+// tall 1080 x 1920 phone.
 #include <tuple>
 
 #include "board/board_scene_fixture.h"
-#include "platform/sdl/sdl_screenshot.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -16,14 +14,9 @@ class BoardRender : public BoardSceneTest, public ::testing::WithParamInterface<
     BoardRender() : BoardSceneTest(std::get<1>(GetParam())) {}
 
     void shoot(const std::string& name) {
-        const char* folder = std::getenv("POMELIX_SHOTS_DIR");
         const px::Size frame = std::get<1>(GetParam());
-        const std::filesystem::path png =
-            std::filesystem::path(folder ? folder : ".") / (name + "_" + std::to_string(int(frame.width)) +
-                                                            "x" + std::to_string(int(frame.height)) + ".png");
-        px::Director& director = px::director();
-        ASSERT_TRUE(px::writeScreenshotPng(director.buildDrawList(), director, png.string()));
-        EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
+        px::testing::shootScreen(name + "_" + std::to_string(int(frame.width)) + "x" +
+                                 std::to_string(int(frame.height)) + ".png");
     }
 };
 
