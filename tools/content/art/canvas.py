@@ -207,13 +207,20 @@ def fit_size(ctx, text, size, max_width, max_height=None):
     return size
 
 
-def label(ctx, text, cx, cy, size, top, bottom=None, outline=INK, width=None, shadow=True):
-    """Centred text with a vertical gradient fill, a dark rim and a soft drop shadow."""
+def label(ctx, text, cx, cy, size, top, bottom=None, outline=INK, width=None, shadow=True, halo=0):
+    """Centred text with a vertical gradient fill, a dark rim, a soft drop shadow and a soft dark halo halo px past the rim."""
     e = text_extent(ctx, text, size)
     x = cx - e.width / 2 - e.x_bearing
     y = cy - e.height / 2 - e.y_bearing
     width = size * 0.16 if width is None else width
     ctx.save()
+    if halo:
+
+        def text_path(ctx):
+            ctx.move_to(x, y)
+            ctx.text_path(text)
+
+        glow(ctx, text_path, INK, width + halo, steps=4, alpha=0.5)
     if shadow:
         ctx.new_path()
         ctx.move_to(x, y + size * 0.07)

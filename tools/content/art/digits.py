@@ -6,18 +6,19 @@ from .picture import Picture
 GLYPHS = "0123456789:"
 WHITE = (1, 1, 1)
 
-# name, glyph cell, fill top, fill bottom, what the eleventh cell shows.
+# name, glyph cell, fill top, fill bottom, what the eleventh cell shows, whether the digits lie over pictures.
 # The floating score shows ":45" and the goal counters ":30": there the cell is drawn as "+" and a times sign.
+# The top bar's goal counts overlap their icons' lower edge: a heavier rim and a dark halo keep them legible.
 STRIPS = [
-    ("scorenumber.png", (18, 26), WHITE, c.lighten(SUN, 0.3), ":"),
-    ("movenumber.png", (23, 35), WHITE, c.lighten(SKY, 0.45), ":"),
-    ("targetnumber.png", (13, 19), WHITE, c.lighten(BERRY, 0.5), ":"),
-    ("targescorenumber.png", (26, 43), c.lighten(GOLD, 0.6), GOLD_DARK, ":"),
-    ("targemubianscore.png", (17, 23), WHITE, c.lighten(MINT, 0.4), "x"),
-    ("levnumber.png", (26, 39), WHITE, c.hexrgb("#ffe9a8"), ":"),
-    ("pauselevnum.png", (23, 35), c.lighten(GOLD, 0.6), GOLD_DARK, ":"),
-    ("dlgscorenumber.png", (24, 36), WHITE, c.lighten(SUN, 0.3), ":"),
-] + [(f"number_score{k}.png", (19, 30), c.lighten(KIND_COLOURS[k], 0.55), KIND_COLOURS[k], "+") for k in KINDS]
+    ("scorenumber.png", (18, 26), WHITE, c.lighten(SUN, 0.3), ":", False),
+    ("movenumber.png", (23, 35), WHITE, c.lighten(SKY, 0.45), ":", False),
+    ("targetnumber.png", (13, 19), WHITE, c.lighten(BERRY, 0.6), ":", True),
+    ("targescorenumber.png", (26, 43), c.lighten(GOLD, 0.6), GOLD_DARK, ":", False),
+    ("targemubianscore.png", (17, 23), WHITE, c.lighten(MINT, 0.4), "x", False),
+    ("levnumber.png", (26, 39), WHITE, c.hexrgb("#ffe9a8"), ":", False),
+    ("pauselevnum.png", (23, 35), c.lighten(GOLD, 0.6), GOLD_DARK, ":", False),
+    ("dlgscorenumber.png", (24, 36), WHITE, c.lighten(SUN, 0.3), ":", False),
+] + [(f"number_score{k}.png", (19, 30), c.lighten(KIND_COLOURS[k], 0.55), KIND_COLOURS[k], "+", False) for k in KINDS]
 
 
 def _sign(ctx, kind, cx, cy, size, top, bottom):
@@ -42,11 +43,13 @@ def _sign(ctx, kind, cx, cy, size, top, bottom):
     ctx.restore()
 
 
-def strip(cell, top, bottom, colon):
+def strip(cell, top, bottom, colon, over_pictures):
     gw, gh = cell
+    rim = gh * 0.09 if over_pictures else max(1.2, gh * 0.075)
+    halo = 2.5 if over_pictures else 0
 
     def draw(ctx, w, h):
-        size = c.fit_size(ctx, "8", gh * 1.05, gw * 0.78, gh * 0.74)
+        size = c.fit_size(ctx, "8", gh * 1.05, gw - 2 * rim - 0.4 if over_pictures else gw * 0.78, gh * 0.74)
         for i, ch in enumerate(GLYPHS):
             cx, cy = i * gw + gw / 2, gh / 2 - gh * 0.02
             if ch == ":" and colon != ":":
@@ -55,11 +58,11 @@ def strip(cell, top, bottom, colon):
             ctx.save()
             ctx.rectangle(i * gw, 0, gw, gh)
             ctx.clip()
-            c.label(ctx, ch, cx, cy, size, top, bottom, width=max(1.2, gh * 0.075), shadow=gh >= 24)
+            c.label(ctx, ch, cx, cy, size, top, bottom, width=rim, shadow=gh >= 24, halo=halo)
             ctx.restore()
 
     return draw
 
 
 def pictures():
-    return [Picture(name, cell[0] * len(GLYPHS), cell[1], strip(cell, top, bottom, colon), "ui", file=True) for name, cell, top, bottom, colon in STRIPS]
+    return [Picture(name, cell[0] * len(GLYPHS), cell[1], strip(cell, top, bottom, colon, over), "ui", file=True) for name, cell, top, bottom, colon, over in STRIPS]

@@ -12,27 +12,29 @@ PX = 1 / SCALE  # picture pixels per design unit
 SUPER = 4  # supersampling for smooth edges
 
 # The band seen from the board outwards, in design units from the cell border: (start, colour rgba).
+# Bands start on whole units and the band ends opaque: pixel centres fall between whole units, so edges
+# and corners, whatever their placement offsets, sample the same colours, and overlapping edges add nothing.
 PROFILE = [
-    (-99.0, (*BOARD_DARK, 1.0)),
+    (-6.0, (*BOARD_DARK, 1.0)),
     (0.0, (*c.INK, 1.0)),
-    (1.4, (*c.hexrgb("#ffa8c8"), 1.0)),
-    (3.4, (*c.hexrgb("#fff4f8"), 1.0)),
-    (5.6, (*c.hexrgb("#ff7aa5"), 1.0)),
-    (9.2, (*c.hexrgb("#d93a6f"), 1.0)),
-    (10.6, (*c.INK, 1.0)),
-    (12.8, (*c.INK, 0.3)),
-    (15.0, (*c.INK, 0.0)),
+    (1.0, (*c.hexrgb("#ffa8c8"), 1.0)),
+    (3.0, (*c.hexrgb("#fff4f8"), 1.0)),
+    (6.0, (*c.hexrgb("#ff7aa5"), 1.0)),
+    (9.0, (*c.hexrgb("#d93a6f"), 1.0)),
+    (11.0, (*c.INK, 1.0)),
+    (13.0, (*c.INK, 0.0)),
 ]
-GRADED = (5.6, 12.8)  # bands that blend into the next one instead of ending sharply
+GRADED = (6.0,)  # bands that blend into the next one, one step per unit, instead of ending sharply
 
 
 def _profile(d):
-    """RGBA for an array of outward distances, blending linearly inside the cream body only."""
+    """RGBA for an array of outward distances; constant over each whole unit."""
+    d = np.floor(d) + 0.5
     out = np.zeros(d.shape + (4,))
     for (start, col), (end, nxt) in zip(PROFILE, PROFILE[1:] + [(1e9, PROFILE[-1][1])]):
         band = (d >= start) & (d < end)
         if start in GRADED:
-            t = np.clip((d - start) / (end - start), 0, 1)[..., None]
+            t = ((d - start) / (end - start))[..., None]
             out[band] = (np.array(col) * (1 - t) + np.array(nxt) * t)[band]
         else:
             out[band] = col
@@ -47,16 +49,21 @@ def _grid(width, height, centre_x, centre_y):
     return x, y
 
 
-def _paint(ctx, rgba, width, height):
+def _paint(ctx, rgba, width, height, hard=False):
+    """Averages the supersamples; hard makes every pixel either opaque or clear."""
     small = rgba.reshape(height, SUPER, width, SUPER, 4)
     alpha = small[..., 3:4]
-    colour = (small[..., :3] * alpha).sum(axis=(1, 3))
-    a = alpha.sum(axis=(1, 3))
+    colour = (small[..., :3] * alpha).sum(axis=(1, 3)) / SUPER**2  # premultiplied
+    a = alpha.sum(axis=(1, 3)) / SUPER**2
+    if hard:
+        opaque = (a >= 0.5).astype(float)
+        colour = colour / np.maximum(a, 1e-9) * opaque
+        a = opaque
     pixels = np.zeros((height, width, 4), dtype=np.uint8)
-    pixels[..., 0] = np.round(colour[..., 2] / SUPER**2 * 255)
-    pixels[..., 1] = np.round(colour[..., 1] / SUPER**2 * 255)
-    pixels[..., 2] = np.round(colour[..., 0] / SUPER**2 * 255)
-    pixels[..., 3] = np.round(a[..., 0] / SUPER**2 * 255)
+    pixels[..., 0] = np.round(colour[..., 2] * 255)
+    pixels[..., 1] = np.round(colour[..., 1] * 255)
+    pixels[..., 2] = np.round(colour[..., 0] * 255)
+    pixels[..., 3] = np.round(a[..., 0] * 255)
     surf = c.cairo.ImageSurface.create_for_data(memoryview(pixels).cast("B"), c.cairo.FORMAT_ARGB32, width, height, width * 4)
     ctx.set_source_surface(surf, 0, 0)
     ctx.paint()
@@ -65,20 +72,16 @@ def _paint(ctx, rgba, width, height):
 def edge(ctx, w, h):
     # Drawn as the bottom edge; its centre lies half a unit outside the border.
     _, y = _grid(w, h, w / 2, h / 2)
-    d = y + 0.5
-    rgba = _profile(d)
-    rgba[d < -6] = 0
-    _paint(ctx, rgba, w, h)
+    _paint(ctx, _profile(y + 0.5), w, h, hard=True)
 
 
 def outer_corner(ctx, w, h):
     # Drawn as the lower right corner; its centre lies half a unit inside the cell corner.
     x, y = _grid(w, h, w / 2, h / 2)
     right, down = x - 0.5, y - 0.5
-    d = np.where(right <= 0, down, np.where(down <= 0, right, np.hypot(right, down)))
-    rgba = _profile(d)
-    rgba[np.maximum(right, down) < -6] = 0
-    _paint(ctx, rgba, w, h)
+    outside = np.hypot(np.maximum(right, 0), np.maximum(down, 0))
+    d = np.where((right > 0) | (down > 0), outside, np.maximum(right, down))
+    _paint(ctx, _profile(d), w, h)
 
 
 def _concave(rgba_d, mask):

@@ -7,7 +7,9 @@ from .palette import BERRY, BERRY_DARK, BOARD_DARK, CREAM, CREAM_DARK, GRAPE, MI
 from .picture import Picture
 
 BAR_W, BAR_H = 480, 110
-WELLS = [(58, 28, 94, 76), (176, 26, 128, 80), (306, 8, 164, 96)]  # moves, goals, score: x, y, w, h in the picture
+# The ribbon "spdingcao.png" covers the top 18 px (the screen edge hides 5 of them): wells and words stay below it.
+WELLS = [(58, 28, 94, 76), (176, 26, 128, 80), (306, 21, 164, 83)]  # moves, goals, score: x, y, w, h in the picture
+RIBBON_H = 18
 PROGRESS = (170, 22)
 
 
@@ -28,7 +30,7 @@ def top_bar(ctx, w, h):
         ctx.set_source_rgba(*c.INK, 0.25)
         ctx.set_line_width(2)
         ctx.stroke()
-    c.label(ctx, "SCORE", 400, 22, 13, c.lighten(BERRY, 0.2), BERRY_DARK, width=0, shadow=False)
+    c.label(ctx, "SCORE", 400, 30, 12, c.lighten(BERRY, 0.2), BERRY_DARK, width=0, shadow=False)
     ctx.restore()
 
 
@@ -120,7 +122,7 @@ def banner(text):
 def pictures():
     return [
         Picture("spding.png", BAR_W, BAR_H, top_bar, "ui"),
-        Picture("spdingcao.png", BAR_W, 18, bar_ribbon, "ui"),
+        Picture("spdingcao.png", BAR_W, RIBBON_H, bar_ribbon, "ui"),
         Picture("spscore.png", 90, 26, ui.plaque("Score", BERRY), "ui"),
         Picture("spmove.png", 84, 26, ui.plaque("Moves", SKY_DARK), "ui"),
         Picture("sptime.png", 84, 26, ui.plaque("Time", SUN_DARK), "ui"),
