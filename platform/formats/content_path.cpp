@@ -1,11 +1,14 @@
 // Confining paths named inside content files to the folder tree they were loaded from.
 #include "platform/formats/content_path.h"
 
-#include <cctype>
 #include <vector>
 
 namespace px {
 namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 void appendParts(std::string_view path, std::vector<std::string_view>& parts, bool& escaped) {
     size_t start = 0;
@@ -29,8 +32,7 @@ void appendParts(std::string_view path, std::vector<std::string_view>& parts, bo
 
 std::optional<std::string> resolveInsideTree(std::string_view folder, std::string_view source) {
     if (source.empty() || source.front() == '/') return std::nullopt;
-    if (source.size() >= 2 && std::isalpha(static_cast<unsigned char>(source[0])) && source[1] == ':')
-        return std::nullopt;
+    if (source.size() >= 2 && isAsciiLetter(source[0]) && source[1] == ':') return std::nullopt;
     // Backslashes would be separators on some systems; control characters name no file of ours.
     for (char c : source)
         if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return std::nullopt;

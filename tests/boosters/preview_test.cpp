@@ -43,25 +43,25 @@ class PreviewTest : public BoosterBoardTest {
 TEST_F(PreviewTest, LinkBoostersFireFromTheLinksLastPiecesInTurn) {
     const Case cases[] = {
         {"one row booster fires along the last piece's row, not its own",
-         {"CCCCA", "CCCAC", "CCACC", "CACCC", "ACCCC"},
+         {"BBBBA", "BBBAB", "BBABB", "BABBB", "ABBBB"},
          {{{0, 0}, DaoJuHeng}},
          diagonal,
          {{DaoJuHeng, {4, 4}}},
          rowCells(4, 5, diagonal)},
         {"two line boosters fire a row and a column through the last piece, whatever their own directions",
-         {"CCCCA", "CCCAC", "CCACC", "CACCC", "ACCCC"},
+         {"BBBBA", "BBBAB", "BBABB", "BABBB", "ABBBB"},
          {{{0, 0}, DaoJuShu}, {{1, 1}, DaoJuShu}},
          diagonal,
          {{DaoJuShu, {4, 4}}, {DaoJuHeng, {4, 4}}},
          merged(rowCells(4, 5, diagonal), columnCells(4, 5, diagonal))},
         {"a third line booster fires from the second-to-last piece in its own direction",
-         {"CCCCA", "CCCAC", "CCACC", "CACCC", "ACCCC"},
+         {"BBBBA", "BBBAB", "BBABB", "BABBB", "ABBBB"},
          {{{0, 0}, DaoJuHeng}, {{1, 1}, DaoJuHeng}, {{2, 2}, DaoJuShu}},
          diagonal,
          {{DaoJuHeng, {4, 4}}, {DaoJuShu, {4, 4}}, {DaoJuShu, {3, 3}}},
          merged(merged(rowCells(4, 5, diagonal), columnCells(4, 5, diagonal)), columnCells(3, 5, diagonal))},
         {"area boosters fire from the last piece, then the second-to-last, and are swept themselves",
-         {"CCCCA", "CCCAC", "CCACC", "CACCC", "ACCCC"},
+         {"BBBBA", "BBBAB", "BBABB", "BABBB", "ABBBB"},
          {{{0, 0}, DaoJuZhouWei}, {{1, 1}, DaoJuZhouWei}},
          diagonal,
          {{DaoJuZhouWei, {4, 4}}, {DaoJuZhouWei, {3, 3}}},
@@ -137,7 +137,7 @@ TEST_F(PreviewTest, AreaBoosterAtTheEdgeRingsItsLinkNeighbourAndIsClearedTwice) 
 }
 
 TEST_F(PreviewTest, ReleasedRowBoosterBeamsAndClearsTheLastPiecesRow) {
-    lay({"CCCCA", "CCCAC", "CCACC", "CACCC", "ACCCC"});
+    lay({"BBBBA", "BBBAB", "BBABB", "BABBB", "ABBBB"});
     arm({0, 0}, DaoJuHeng);
     link(diagonal);
     EXPECT_EQ(board->score, 10 + 15 + 20 + 25 + 30 + 4 * 10);
