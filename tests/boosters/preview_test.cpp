@@ -80,7 +80,7 @@ TEST_F(PreviewTest, SweptLineBoostersFireAcrossTheSweepThatMetThem) {
          {{DaoJuHeng, {0, 2}}, {DaoJuShu, {3, 2}}, {DaoJuShu, {4, 2}}},
          {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {3, 1}, {3, 0}, {4, 1}, {4, 0}}},
         {"a column sweep turns row and column boosters into rows",
-         {"CCCCC", "CCCCC", "CCCCC", "CCCCC", "AAACC"},
+         {"BBBBB", "BBBBB", "BBBBB", "BBBBB", "AAABB"},
          {{{0, 0}, DaoJuShu}, {{2, 2}, DaoJuHeng}, {{2, 3}, DaoJuShu}},
          {{0, 0}, {1, 0}, {2, 0}},
          {{DaoJuShu, {2, 0}}, {DaoJuHeng, {2, 2}}, {DaoJuHeng, {2, 3}}},
@@ -92,11 +92,11 @@ TEST_F(PreviewTest, SweptLineBoostersFireAcrossTheSweepThatMetThem) {
 
 TEST_F(PreviewTest, SameColourBoosterSweepsTheLinksKindButNotOtherSameColourBoosters) {
     lay({
-        "CACAC",
-        "CCCCC",
-        "AACCA",
+        "BABAB",
+        "BBBBB",
+        "AABBA",
     });
-    arm({2, 0}, DaoJuTongSe); // a 'C' that joins the link as an 'A'
+    arm({2, 0}, DaoJuTongSe); // a 'B' that joins the link as an 'A'
     arm({4, 1}, DaoJuTongSe); // another, taken for an 'A' while the link is drawn
     drag({{0, 0}, {1, 0}, {2, 0}});
     ASSERT_EQ(linkCells().size(), 3u);
