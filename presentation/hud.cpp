@@ -98,6 +98,7 @@ void GameScene::AddUI() {
         "btpause1.png", "btpause2.png", [this](px::Ref* sender) { menuPauseCallback(sender); });
     if (pause) {
         pause->setPosition(pause->getContentSize().width / 2 + 10, h - 60);
+        pause->setName("btPause"); // for scripted taps
         px::Menu* menu = px::Menu::create({pause});
         menu->setPosition(0, 0);
         topBar->addChild(menu);
