@@ -10,7 +10,7 @@
 namespace px {
 
 class Animation : public Ref {
-public:
+  public:
     static Animation* create() { return make<Animation>(); }
     bool init() { return true; }
 
@@ -28,7 +28,7 @@ public:
     const std::vector<RefPtr<SpriteFrame>>& frames() const { return frames_; }
     float duration() const { return delay_ * float(frames_.size()) * float(loops_); }
 
-private:
+  private:
     std::vector<RefPtr<SpriteFrame>> frames_;
     float delay_ = 0.1f;
     bool restore_ = false;
@@ -38,14 +38,14 @@ private:
 // Shows frame i during [i, i+1) * delay; the first frame appears when the action starts.
 // The target must be a Sprite.
 class Animate : public IntervalAction {
-public:
+  public:
     static Animate* create(Animation* animation) { return make<Animate>(animation); }
     bool init(Animation* animation);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     RefPtr<Animation> animation_;
     RefPtr<SpriteFrame> original_;
     int shown_ = -1;

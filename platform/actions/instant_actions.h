@@ -8,22 +8,22 @@
 namespace px {
 
 class CallFunc : public InstantAction {
-public:
+  public:
     static CallFunc* create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
     bool init(std::function<void()> fn);
     void update(float t) override;
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class CallFuncN : public InstantAction {
-public:
+  public:
     static CallFuncN* create(std::function<void(Node*)> fn) { return make<CallFuncN>(std::move(fn)); }
     bool init(std::function<void(Node*)> fn);
     void update(float t) override;
 
-private:
+  private:
     std::function<void(Node*)> fn_;
 };
 

@@ -6,20 +6,20 @@
 namespace px {
 
 class ProgressFromTo : public IntervalAction {
-public:
+  public:
     static ProgressFromTo* create(float duration, float from, float to) {
         return make<ProgressFromTo>(duration, from, to);
     }
     bool init(float duration, float from, float to);
     void update(float t) override;
 
-protected:
+  protected:
     float from_ = 0, to_ = 100;
 };
 
 // From the percentage the bar has when the action starts.
 class ProgressTo : public ProgressFromTo {
-public:
+  public:
     static ProgressTo* create(float duration, float to) { return make<ProgressTo>(duration, to); }
     bool init(float duration, float to);
     void startWithTarget(Node* target) override;

@@ -30,17 +30,22 @@ AutoreleasePool& AutoreleasePool::current() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { pending().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pending().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may free objects whose destructors autorelease more; loop until quiet.
     while (!pending().empty()) {
         auto batch = std::move(pending());
         pending().clear();
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 
-size_t AutoreleasePool::size() const { return pending().size(); }
+size_t AutoreleasePool::size() const {
+    return pending().size();
+}
 
 } // namespace px

@@ -11,7 +11,7 @@ namespace px {
 // reference; create() functions hand that reference to the autorelease pool, so the caller holds a
 // non-owning pointer until it adds the object to a parent or keeps it in a RefPtr.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -23,13 +23,13 @@ public:
     Ref* autorelease();
     uint32_t referenceCount() const { return refCount_; }
 
-private:
+  private:
     uint32_t refCount_ = 1;
 };
 
 // Owning handle: retains on copy, releases on destruction.
 template <class T> class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : p_(p) {
@@ -55,7 +55,7 @@ public:
     bool operator==(const RefPtr& o) const { return p_ == o.p_; }
     bool operator==(const T* o) const { return p_ == o; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
@@ -71,7 +71,7 @@ template <class T, class... Args> T* make(Args&&... args) {
 
 // Holds autoreleased objects until drain(); the director drains it after every frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& current();
     void add(Ref* object);
     void drain();

@@ -10,7 +10,7 @@
 namespace px {
 
 class ContentFiles {
-public:
+  public:
     explicit ContentFiles(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
@@ -21,7 +21,7 @@ public:
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -13,7 +13,7 @@ class ContentFiles;
 class TextureCache;
 
 class SpriteFrameCache {
-public:
+  public:
     SpriteFrameCache(const ContentFiles& content, TextureCache& textures);
 
     // Registers every frame of the sheet on the given texture (or on its own texture file when null).
@@ -24,7 +24,7 @@ public:
     size_t size() const { return frames_.size(); }
     void removeAll() { frames_.clear(); }
 
-private:
+  private:
     const ContentFiles& content_;
     TextureCache& textures_;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;

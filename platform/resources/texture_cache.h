@@ -14,7 +14,7 @@ namespace px {
 class ContentFiles;
 
 class TextureCache {
-public:
+  public:
     // deterministic: each frame delivers exactly the oldest pending load (waiting for its decode), so
     // virtual time never depends on disk speed; otherwise every finished load, still in request order.
     TextureCache(const ContentFiles& content, bool deterministic);
@@ -30,7 +30,7 @@ public:
     // Called by the director at the start of every frame.
     void deliverCompletedLoads();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
