@@ -33,6 +33,9 @@ inline constexpr int kCellNone = -1;  // outside the board shape
 inline constexpr int kCellEmpty = 0;  // piece removed, not yet refilled
 inline constexpr int kCellFixed = 16; // placeholder, locked piece or mud: never falls, never touched
 
+// Dialogs sit on the board scene at this z-order, above everything of the board.
+inline constexpr int kDialogZ = 100;
+
 // Grids are indexed [column][row], row 0 at the bottom.
 template <class T> using BoardGrid = std::array<std::array<T, kBoardSize>, kBoardSize>;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kDialogZ = 100;
 constexpr int kFailuresPerOffer = 3;
 constexpr int kVideoMoves = 5;
 constexpr int kVideoSeconds = 10;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDialogZ = 100;
 // A won level never shows its bar at half or less.
 constexpr float kLowestWonPercent = 50;
 constexpr float kRaisedWonPercent = 52;

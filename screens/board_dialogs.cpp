@@ -10,10 +10,6 @@
 #include "screens/button_sound.h"
 #include "screens/pause_layer.h"
 
-namespace {
-constexpr int kDialogZ = 100;
-}
-
 void GameScene::menuPauseCallback(px::Ref*) {
     if (blPause || levelOver || busyCount > 0 || !selFruits.empty()) return;
     blPause = true;

@@ -16,8 +16,6 @@
 namespace sim {
 namespace {
 
-constexpr int kDialogZ = 100;
-
 void addDialogsOf(const px::Node& parent, const px::Node* screen, std::vector<px::Node*>& dialogs) {
     std::vector<px::Node*> children;
     for (const auto& child : parent.getChildren())
