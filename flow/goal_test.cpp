@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "board/game_scene.h"
-#include "flow/dialog_state.h"
-#include "platform/core/log.h"
+#include "flow/out_of_moves.h"
 
 void GameScene::TestWin() {
     const bool counters =
@@ -14,9 +13,6 @@ void GameScene::TestWin() {
         levelOver = true;
     else
         TestHaveLink();
-    if (movesLeft > 0 || levelOver) return;
-    // A shuffle still running or an open dialog: the next release ends the level instead.
-    if (dialogOpen() || busyCount != 0) return;
-    px::log("Game Over TestWin!!");
-    DoGameOver();
+    // A shuffle started here ends the level when its last move lands.
+    endIfOutOfMoves(*this, "Game Over TestWin!!");
 }

@@ -1,10 +1,9 @@
 // The one-second countdown of a timed level, with its warning ticks and the game over at 0.
 #include "board/game_scene.h"
 #include "flow/collectible_drop.h"
-#include "flow/dialog_state.h"
+#include "flow/out_of_moves.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "platform/core/log.h"
 
 namespace {
 
@@ -23,8 +22,5 @@ void GameScene::update(float) {
     }
     ShowMovesLeft();
     // A link being drawn or a board still moving ends the level when it settles instead.
-    if (movesLeft == 0 && !levelOver && selFruits.empty() && !dialogOpen() && busyCount == 0) {
-        px::log("game over update!!");
-        DoGameOver();
-    }
+    if (movesLeft == 0 && selFruits.empty()) endIfOutOfMoves(*this, "game over update!!");
 }

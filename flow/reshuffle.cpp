@@ -4,6 +4,7 @@
 
 #include "board/game_scene.h"
 #include "flow/board_cells.h"
+#include "flow/out_of_moves.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
@@ -60,6 +61,8 @@ void GameScene::ChongXinXiPaiDongHuaOver(px::Node*, bool) {
     if (--busyCount > 0) return;
     ChongXinTianChong();
     TestHaveLink();
+    // The shuffle was the board's last motion after a move: an exhausted level ends here.
+    endIfOutOfMoves(*this, "Game Over TestWin!!");
 }
 
 void GameScene::ChongXinTianChong() {

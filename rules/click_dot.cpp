@@ -64,7 +64,8 @@ void GameScene::ClickDot(FruitMode* piece) {
         return;
     }
 
-    if (piece->daoJu == DaoJuTongSe) return;
+    // Out of moves or seconds, no new link starts: the board at rest ends the level instead.
+    if (piece->daoJu == DaoJuTongSe || movesLeft < 1) return;
     playSelectSound(0);
     selFruits.emplace_back(piece);
     ProcessAllSelect(piece);

@@ -1,6 +1,6 @@
 // RemoveSelFruit: the released link is dropped, or cleared piece by piece with its move, score and goals.
 #include "board/game_scene.h"
-#include "platform/core/log.h"
+#include "flow/out_of_moves.h"
 #include "rules/booster_release.h"
 #include "rules/goal_count.h"
 
@@ -69,12 +69,11 @@ void clearLinkPieces(GameScene& scene) {
 
 void GameScene::RemoveSelFruit() {
     ProcessAllNoSelect();
-    if (selFruits.size() <= 2 && !levelOver) {
+    // No move is left to pay for a link; a timed level's last link, drawn in time, still clears.
+    const bool noMoveLeft = moveMode && movesLeft < 1;
+    if ((selFruits.size() <= 2 || noMoveLeft) && !levelOver) {
         dropLink(*this);
-        if (movesLeft == 0 && !levelOver && !(spdlgbk && spdlgbk->isVisible()) && busyCount == 0) {
-            px::log("game over removeselfruit!!");
-            DoGameOver();
-        }
+        endIfOutOfMoves(*this, "game over removeselfruit!!");
         return;
     }
     if (!passTutorial(*this)) return;

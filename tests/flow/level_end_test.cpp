@@ -116,6 +116,18 @@ TEST_F(LevelEndTest, OpenGoalsOnTheLastMoveLoseAndShowTheGameOverDialog) {
     EXPECT_EQ(stored(saved::bestStarsKey(level + 1)), -99) << "a lost level opens nothing";
 }
 
+TEST_F(LevelEndTest, NoLinkIsTakenAtZeroMovesAndTheReleaseEndsTheLevel) {
+    // A board resting at 0 moves with no dialog, as a reshuffle after the last move used to leave it.
+    addGoal(FruitTypeFirstFruit, 10);
+    board->movesLeft = 0;
+    link({{0, 0}, {1, 0}, {2, 0}});
+    game.advance(3.0f);
+    EXPECT_EQ(board->movesLeft, 0);
+    EXPECT_EQ(board->score, 0);
+    EXPECT_TRUE(logged("game over removeselfruit!!"));
+    EXPECT_NE(dialog<GameOver>(), nullptr);
+}
+
 TEST_F(LevelEndTest, VideoIsOfferedEveryThirdFailureOncePerLevel) {
     struct Case {
         const char* what;

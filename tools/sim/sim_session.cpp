@@ -56,8 +56,10 @@ px::EngineOptions engineOptions(const SimOptions& options) {
     return engine;
 }
 
-// Nothing in flight on the board: no clear, fall, award flight or shuffle, and the intro is over.
+// Nothing in flight on the board: no clear, fall, award flight or shuffle, and the intro is over. An open
+// dialog counts as rest too: a win on the last move leaves `clearing` at 1 for good.
 bool atRest(const GameScene& board) {
+    if (!openDialogs().empty()) return true;
     return board.busyCount <= 0 && board.clearing != 1 && !board.targetPanel;
 }
 
@@ -137,6 +139,8 @@ SimSession::Result SimSession::start(const Command& command) {
     // Each start replays from the same seed; boards the game opens itself (restart, next) take the
     // following seeds.
     if (seed_) board_seed::fix(*seed_);
+    // A screen started over the pause dialog would otherwise run with every action stopped.
+    engine_.director().resume();
     if (command.text == "boot") {
         app_ = std::make_unique<PomelixApp>();
         if (!app_->start()) return "the start-up routine failed";
