@@ -14,7 +14,7 @@ namespace golden {
 namespace {
 
 std::filesystem::path goldenPath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+    return std::filesystem::path(POMELIX_GOLDEN_DIR) / (name + ".png");
 }
 
 px::SdlSurfacePtr asRgba(SDL_Surface* surface) {
