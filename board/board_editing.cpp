@@ -6,12 +6,8 @@
 
 namespace {
 
-constexpr int kPieceZ = 15;
-constexpr int kLandZ = 12;
-constexpr int kIceZ = 16;
-
 bool editableCell(const GameScene& scene, int col, int row) {
-    if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize) {
+    if (!onBoard(col, row)) {
         px::log("board editing: cell %d,%d is off the grid", col, row);
         return false;
     }
@@ -81,7 +77,7 @@ bool replaceBlocks(GameScene& scene, int col, int row, int landHits, int iceHits
     if (!editableCell(scene, col, row)) return false;
     removeBlock(scene.blocks[col][row]);
     removeBlock(scene.floorBlocks[col][row]);
-    FruitBlock* land = addBlock(scene, FruitTypeLand, landHits, col, row, kLandZ);
+    FruitBlock* land = addBlock(scene, FruitTypeLand, landHits, col, row, kFloorZ);
     FruitBlock* ice = addBlock(scene, FruitTypeIce, iceHits, col, row, kIceZ);
     scene.blocks[col][row] = ice ? ice : land;
     scene.floorBlocks[col][row] = ice ? land : nullptr;

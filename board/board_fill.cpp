@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr int kPieceZ = 15;
-constexpr int kFloorZ = 12;
-constexpr int kCellBackgroundZ = 11;
-constexpr int kIceZ = 16;
-
 bool isLockedCode(int code) {
     return (code >= 5 && code <= 9) || code == 11 || code == 12;
 }

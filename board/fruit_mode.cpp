@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "board/board_geometry.h"
 #include "board/board_sprites.h"
 #include "board/booster_animations.h"
 #include "board/touch_wiring.h"
@@ -51,12 +52,7 @@ FruitMode::~FruitMode() {
 
 std::string FruitMode::getImgName() const {
     if (daoJu == DaoJuTongSe) return "color.png";
-    if (type == FruitTypeFirstFruit || type == FruitTypePlaceholder) return "fruit1.png";
-    if (type >= 2 && type <= FruitTypeLastFruit) return numbered("fruit%d.png", type);
-    if (type >= FruitTypeFirstDot && type <= FruitTypeLastDot) return numbered("dot%d.png", type);
-    if (type == FruitTypeMao) return "djmao.png";
-    if (type == FruitTypeNiKuan) return "djnikuan.png";
-    return "";
+    return typePictureName(type);
 }
 
 std::string FruitMode::getSelImgName() const {

@@ -1,8 +1,7 @@
 // FruitMuBiao: a goal counter's icon, count and tick, and the pulses that show progress.
 #include "board/fruit_mu_biao.h"
 
-#include <cstdio>
-
+#include "board/board_geometry.h"
 #include "board/board_sprites.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -65,16 +64,7 @@ bool FruitMuBiao::init(FruitType goalType, int goalCount, int mode) {
 }
 
 std::string FruitMuBiao::getImgName() const {
-    char name[32] = "";
-    if (type == FruitTypeFirstFruit || type == FruitTypePlaceholder) return "fruit1.png";
-    if (type >= 2 && type <= FruitTypeLastFruit) std::snprintf(name, sizeof name, "fruit%d.png", type);
-    if (type >= FruitTypeFirstDot && type <= FruitTypeLastDot)
-        std::snprintf(name, sizeof name, "dot%d.png", type);
-    if (type == FruitTypeMao) return "djmao.png";
-    if (type == FruitTypeLand) return "land1.png";
-    if (type == FruitTypeIce) return "icemubiao.png";
-    if (type == FruitTypeNiKuan) return "djnikuan.png";
-    return name;
+    return typePictureName(type);
 }
 
 void FruitMuBiao::SetAddFen() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_geometry.h"
 #include "board/board_random.h"
 #include "board/dao_ju.h"
 #include "board/fruit_block.h"
@@ -26,19 +27,6 @@
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/progress_bar.h"
 
-inline constexpr int kBoardSize = 9;
-
-// cellKinds codes besides the piece types 1 to 15 and 17.
-inline constexpr int kCellNone = -1;  // outside the board shape
-inline constexpr int kCellEmpty = 0;  // piece removed, not yet refilled
-inline constexpr int kCellFixed = 16; // placeholder, locked piece or mud: never falls, never touched
-
-// Dialogs sit on the board scene at this z-order, above everything of the board.
-inline constexpr int kDialogZ = 100;
-
-// Grids are indexed [column][row], row 0 at the bottom.
-template <class T> using BoardGrid = std::array<std::array<T, kBoardSize>, kBoardSize>;
-
 class GameScene : public px::Layer {
   public:
     // A new scene of tag 2 holding one GameScene; nullptr when the set-up fails.
@@ -46,7 +34,8 @@ class GameScene : public px::Layer {
     static GameScene* create() { return px::make<GameScene>(); }
     ~GameScene() override;
 
-    // ---- board/: set-up and loading ----
+    // ---- set-up and loading: board/game_scene.cpp, game_scene_setup.cpp, level_loading.cpp, board_fill.cpp,
+    //      goal_counters.cpp, level_split.cpp ----
     bool init() override;
     void LoadLevel();
     void AddFruit();
@@ -59,7 +48,7 @@ class GameScene : public px::Layer {
     // The centre of a cell in boardLayer, truncated to whole units.
     px::Vec2 cellCentre(int col, int row) const;
 
-    // ---- rules/: link selection ----
+    // ---- link selection: rules/scene_touch.cpp, click_dot.cpp, link_dimming.cpp, link_line.cpp ----
     bool onTouch(px::Touch* touch);
     void onMove(px::Touch* touch);
     void onEnd(px::Touch* touch);
@@ -68,19 +57,20 @@ class GameScene : public px::Layer {
     void ProcessAllNoSelect();
     void DrawLine();
 
-    // ---- rules/: clearing a link and scoring ----
+    // ---- clearing a link and scoring: rules/remove_sel_fruit.cpp, clear_animation.cpp ----
     void RemoveSelFruit();
     void RunClearDongHua(int x, int y, float delay, FruitMode* piece);
     void RunClearDongHuaOver(px::Node* sprite, bool unused);
     void RunFlyScore(int points, px::Vec2 position, FruitType type, float delay);
 
-    // ---- rules/: boosters ----
+    // ---- boosters: rules/boosters/draw_select_dj.cpp, get_dao_ju_vec.cpp, line_beam.cpp ----
     void DrawSelectDJ();
     // nullptr when no piece can take a new booster.
     FruitMode* GetDaoJuVec();
     void RunHengShuClear(int col, int row, int dir, float delay);
 
-    // ---- rules/: obstacles and cell elements ----
+    // ---- obstacles and cell elements: rules/process_yuan_su.cpp, remove_block.cpp, break_animations.cpp
+    // ----
     void ProcessYuanSu(FruitMode* piece, int how);
     void RemoveBlock(FruitBlock* block);
     void RunNiKuanDongHua(int x, int y);
@@ -90,25 +80,26 @@ class GameScene : public px::Layer {
     void RunDiBan1DongHua(int x, int y);
     void RunBingKuanDongHuaOver(px::Node* sprite, bool unused);
 
-    // ---- flow/: refill and falling ----
+    // ---- refill and falling: flow/purge_pass.cpp, refill_pass.cpp, falling.cpp ----
     void TianKongHangQian(int again);
     void TianKongHangNew();
     void CreateNewFruit(int col, int row);
     void RunDotDownDongHua(FruitMode* piece, px::Vec2 target);
     void RunDotDownDongHuaOver(px::Node* node, bool unused);
 
-    // ---- flow/: collectibles ----
+    // ---- collectibles: flow/collectible_take.cpp ----
     bool TestMaoClear();
     void RunFlyDongHua(int x, int y);
     void RunFlyDongHuaOver(px::Node* node, bool unused);
 
-    // ---- flow/: move check and reshuffle ----
+    // ---- move check and reshuffle: flow/move_check.cpp, reshuffle.cpp ----
     void TestHaveLink();
     void ChongXinBuJu();
     void ChongXinXiPaiDongHuaOver(px::Node* node, bool unused);
     void ChongXinTianChong();
 
-    // ---- flow/: level end, timer, win and game over ----
+    // ---- level end, timer, win and game over: flow/goal_test.cpp, game_over.cpp, game_win.cpp,
+    //      level_timer.cpp ----
     void TestWin();
     void DoGameOver();
     bool IsShowVideo();
@@ -118,12 +109,12 @@ class GameScene : public px::Layer {
     void update(float dt);
     static constexpr const char* kTimerKey = "update";
 
-    // ---- flow/: post-win bonus ----
+    // ---- post-win bonus: flow/win_bonus.cpp, win_bonus_flight.cpp ----
     bool WinHouFengKuang();
     void RunWinBonus();
     void RunFlyAddDaoJuDongHua(int kind);
 
-    // ---- presentation/: HUD ----
+    // ---- HUD: presentation/hud.cpp ----
     void AddUI();
     void ShowScore();
     void ShowMovesLeft();
@@ -132,17 +123,17 @@ class GameScene : public px::Layer {
     // The bar and the star marks for the current score.
     void ShowScoreProgress();
 
-    // ---- presentation/: board frame ----
+    // ---- board frame: presentation/board_frame.cpp ----
     void DrawKuangBianNew();
 
-    // ---- presentation/: intro and tutorial hints ----
+    // ---- intro and tutorial hints: presentation/level_intro.cpp, tutorial_hints.cpp ----
     void RunTargetKuangDongHua();
     void RunTargeKuangDongHua0Over(px::Node* node, bool unused);
     void RunTargeKuangDongHuaOver(px::Node* node, bool unused);
     void RunHelpDongHua();
     void RunHelpDongHua2();
 
-    // ---- screens/: pause, back key and dialog call-backs ----
+    // ---- pause, back key and dialog call-backs: screens/board_dialogs.cpp ----
     void menuPauseCallback(px::Ref* sender);
     void onKeyReleased(int keyCode);
     void onTouchResume();
@@ -150,7 +141,7 @@ class GameScene : public px::Layer {
     void onWinDlgActionOver();
     void onGameOverDlgActionOver();
 
-    // ---- statics shared by every screen ----
+    // ---- statics shared by every screen: board/game_scene.cpp ----
     static bool blPause;        // the board ignores input
     static bool blVideo;        // the continue-by-video offer was used in this level
     static px::Sprite* spdlgbk; // the dimmer behind dialogs; cleared when its scene goes
@@ -231,6 +222,7 @@ class GameScene : public px::Layer {
     px::RefPtr<px::TouchListener> touchListener;
 
   private:
+    // board/game_scene_setup.cpp, board_fill.cpp, goal_counters.cpp, presentation/tutorial_hints.cpp
     void addSceneNodes();
     void registerInput();
     void centreOnUsedCells();

@@ -116,7 +116,7 @@ std::optional<std::vector<LayoutCell>> readLevelLayout(int level, std::string_vi
             return std::nullopt;
         }
         const LayoutCell cell{leadingInt(numbers[0]), leadingInt(numbers[1]), leadingInt(numbers[2])};
-        if (cell.x < 0 || cell.x >= kGridSize || cell.y < 0 || cell.y >= kGridSize) {
+        if (!onBoard(cell.x, cell.y)) {
             reportFault(table, level, "cell '" + piece + "' lies outside the 9 x 9 board");
             return std::nullopt;
         }
@@ -133,12 +133,12 @@ std::optional<std::vector<LayoutCell>> readLevelLayout(int level, std::string_vi
 
 std::string layoutTextFromTiles(const std::function<int(int x, int yFromTop)>& tileIdAt) {
     std::string text;
-    for (int x = 0; x < kGridSize; ++x) {
-        for (int y = 0; y < kGridSize; ++y) {
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < kBoardSize; ++y) {
             const int id = tileIdAt(x, y);
             if (id < 1) continue;
             char cell[48];
-            std::snprintf(cell, sizeof cell, "%d|%d|%d", x, kGridSize - 1 - y, id);
+            std::snprintf(cell, sizeof cell, "%d|%d|%d", x, kBoardSize - 1 - y, id);
             if (!text.empty()) text += '^';
             text += cell;
         }

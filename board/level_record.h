@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_geometry.h"
+
 namespace px {
 
 // Pieces of text between separators, each possibly empty; the text gets one separator appended first, so
@@ -41,7 +43,6 @@ struct LayoutCell {
     int code = 0;
 };
 
-constexpr int kGridSize = 9;
 constexpr int kPlaceholderCode = 1;
 
 // One entry "N^M#K|G@S" of the level table. An entry the board cannot be built from gives one log line

@@ -15,10 +15,6 @@ inline bool freePiece(const FruitMode* piece) {
            !piece->locked;
 }
 
-inline bool onBoard(int col, int row) {
-    return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
 // The kind of a new piece, drawn like every board draw; none when the level has no kinds.
 inline FruitType drawFruitKind(GameScene& scene) {
     const int draw = scene.rng.next();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFlyZ = 26;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyTargetAboveBar = 25;
 

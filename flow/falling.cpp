@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kPieceZ = 15;
 constexpr float kEntryHeight = 100;
 constexpr float kFallSeconds = 0.08f;
 constexpr float kBonusFallSeconds = 0.06f;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPieceZ = 15;
 constexpr float kSwapSeconds = 0.6f;
 
 struct Cell {

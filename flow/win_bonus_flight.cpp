@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kRings = 10;
-constexpr int kRingZ = 7;
 constexpr float kRingStagger = 0.03f;
 constexpr float kRingFlightSeconds = 0.5f;
 

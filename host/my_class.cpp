@@ -1,14 +1,12 @@
 // The sprite-fitting and clock helpers.
 #include "host/my_class.h"
 
+#include "board/board_geometry.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/scene/sprite.h"
 
 namespace {
-
-constexpr float kDesignWidth = 480;
-constexpr float kDesignHeight = 800;
 
 MyClass::TimeSource& timeSource() {
     static MyClass::TimeSource source;
@@ -19,17 +17,17 @@ MyClass::TimeSource& timeSource() {
 
 void MyClass::ScaleSprite(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
-    const float sx = visible.width / kDesignWidth, sy = visible.height / kDesignHeight;
+    const float sx = visible.width / kDesignSize.width, sy = visible.height / kDesignSize.height;
     sprite->setScale(sx > sy ? sx : sy);
 }
 
 void MyClass::ScaleSpriteX(px::Sprite* sprite) {
-    sprite->setScaleX(px::director().getVisibleSize().width / kDesignWidth);
+    sprite->setScaleX(px::director().getVisibleSize().width / kDesignSize.width);
 }
 
 void MyClass::ScaleSpriteXY(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
-    sprite->setScale(visible.width / kDesignWidth, visible.height / kDesignHeight);
+    sprite->setScale(visible.width / kDesignSize.width, visible.height / kDesignSize.height);
 }
 
 px::MenuItemSprite* MyClass::CreateScaledMenuItem(const std::string& normal, const std::string& pressed,

@@ -1,11 +1,9 @@
 // The design resolution fitted to the screen's aspect ratio, one design dimension kept.
 #pragma once
 
-#include "platform/core/geometry.h"
+#include "board/board_geometry.h"
 
 namespace launch {
-
-inline constexpr px::Size kDesignSize{480, 800};
 
 // A frame relatively wider than 480:800 keeps the height 800, a taller one keeps the width 480; the result
 // has the frame's aspect ratio, so the show-all fit covers the screen without borders.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/geometry.h"
+#include "board/board_geometry.h"
 
 namespace launch {
 
 struct DesktopOptions {
-    px::Size size{480, 800}; // window points, or the headless frame in pixels
+    px::Size size = kDesignSize; // window points, or the headless frame in pixels
     std::optional<std::filesystem::path> settingsFile;
     std::optional<std::filesystem::path> contentDir;
     bool withHost = true; // false: `--host none`

@@ -11,7 +11,7 @@ constexpr const char* kJoint = "b2x.png";
 
 // Anything beyond the 9 x 9 board is outside the shape.
 bool isIn(const BoardGrid<bool>& playing, int c, int r) {
-    return c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && playing[c][r];
+    return onBoard(c, r) && playing[c][r];
 }
 
 struct Neighbours {

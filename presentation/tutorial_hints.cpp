@@ -10,9 +10,6 @@
 namespace {
 
 constexpr uint8_t kDimmed = 130;
-constexpr int kHintPieceZ = 20;
-constexpr int kHandZ = 21;
-constexpr int kBannerZ = 11;
 
 } // namespace
 
@@ -47,7 +44,7 @@ void GameScene::runHelpHint(const std::string& banner, const std::vector<px::Vec
         const int row = kBoardSize - 1 - static_cast<int>(cell.y); // the list counts rows from the top
         if (FruitMode* piece = pieces[col][row]) {
             piece->setOpacity(255);
-            piece->setLocalZOrder(kHintPieceZ);
+            piece->setLocalZOrder(kRaisedPieceZ);
         }
         const px::Vec2 point{static_cast<float>(boardOriginX) + static_cast<float>(col) * cellWidth - 16,
                              static_cast<float>(boardOriginY) + static_cast<float>(row) * cellHeight +

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kBreakZ = 25;
 constexpr float kBreakFrameSeconds = 0.08f;
 constexpr float kDebrisSpinSeconds = 1.2f;
 constexpr float kDebrisSpin = 720;

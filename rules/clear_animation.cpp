@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kClearZ = 26;
-constexpr int kFlyScoreZ = 30;
 constexpr float kClearFrameSeconds = 0.06f;
 constexpr float kScoreRiseSeconds = 0.58f;
 constexpr float kScoreRise = 100;

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kPieceZ = 15;
-constexpr int kRaisedPieceZ = 20;
-constexpr int kDimOverlayZ = 16;
-
 // The two tutorial moves of level 1 keep the whole board bright.
 bool tutorialMove(const GameScene& scene) {
     return scene.level == 1 && scene.movesLeft > 18;

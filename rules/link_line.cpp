@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kLineZ = 18;
 constexpr float kLineFrameSeconds = 0.2f;
 
 // The stroke picture is vertical: turn it towards the next piece and put it half-way there.

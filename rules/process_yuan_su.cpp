@@ -38,10 +38,6 @@ const char* clearSound(int effect) {
     }
 }
 
-bool insideBoard(int col, int row) {
-    return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
 bool holdsPiece(const std::vector<px::RefPtr<FruitMode>>& pieces, const FruitMode* piece) {
     for (const auto& p : pieces)
         if (p.get() == piece) return true;
@@ -63,7 +59,7 @@ void GameScene::ProcessYuanSu(FruitMode* piece, int how) {
 
     // A locked piece takes one hit per release, however many of its neighbours clear.
     auto hitLock = [this](int c, int r) {
-        if (!insideBoard(c, r)) return;
+        if (!onBoard(c, r)) return;
         FruitMode* q = pieces[c][r];
         if (!q || !q->locked || holdsPiece(yuanSuPoints, q)) return;
         yuanSuPoints.emplace_back(q);
@@ -90,7 +86,7 @@ void GameScene::ProcessYuanSu(FruitMode* piece, int how) {
         hitLock(piece->col, piece->row - 1);
     }
 
-    FruitBlock* land = insideBoard(piece->col, piece->row) ? blocks[piece->col][piece->row] : nullptr;
+    FruitBlock* land = onBoard(piece->col, piece->row) ? blocks[piece->col][piece->row] : nullptr;
     if (how != 2 && land && land->type == FruitTypeLand) {
         clearEffect = kLandHit;
         if (land->count == 2) RunDiBan2DongHua(blockPositionX(*land), blockPositionY(*land));

@@ -8,7 +8,7 @@ void GameScene::RemoveBlock(FruitBlock* block) {
     countGoal(muBiaoVec, block->type);
     const int c = block->col;
     const int r = block->row;
-    if (c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && blocks[c][r] == block) {
+    if (onBoard(c, r) && blocks[c][r] == block) {
         blocks[c][r] = nullptr;
         if (block->type == FruitTypeIce) {
             if (FruitMode* prisoner = pieces[c][r]) {

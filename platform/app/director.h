@@ -79,7 +79,7 @@ class Director {
     RefPtr<Scene> switchScene();
 
     std::unique_ptr<RenderView> view_;
-    Size design_{480, 800};
+    Size design_ = kPortraitSize;
     bool designSet_ = false;
     FitPolicy policy_ = FitPolicy::ShowAll;
     float interval_ = 1.0f / 60;

@@ -22,6 +22,9 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
+// A portrait phone screen in points: the default frame and design resolution of views and node files.
+inline constexpr Size kPortraitSize{480, 800};
+
 struct Rect {
     Vec2 origin;
     Size size;

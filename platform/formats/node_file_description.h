@@ -56,7 +56,7 @@ struct NodeDescription {
 
 struct NodeFileDescription {
     int version = 1;
-    Size designSize{480, 800};
+    Size designSize = kPortraitSize;
     NodeDescription root;
 };
 

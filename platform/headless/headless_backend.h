@@ -11,7 +11,7 @@ namespace px {
 
 class HeadlessBackend : public Backend {
   public:
-    explicit HeadlessBackend(Size frame = {480, 800});
+    explicit HeadlessBackend(Size frame = kPortraitSize);
 
     std::unique_ptr<RenderView> createView(const std::string& title) override;
     std::unique_ptr<SoundPlayer> createSoundPlayer() override;

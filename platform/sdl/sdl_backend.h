@@ -28,8 +28,8 @@ class SdlVideo {
 
 class SdlBackend final : public Backend {
   public:
-    // windowSize in window points; portrait 480 x 800 unless told otherwise.
-    explicit SdlBackend(Size windowSize = {480, 800}) : windowSize_(windowSize) {}
+    // windowSize in window points.
+    explicit SdlBackend(Size windowSize = kPortraitSize) : windowSize_(windowSize) {}
 
     // Asked for before the window exists (the GL-backed renderers honour them).
     void setSurfaceAttributes(const SurfaceAttributes& attributes);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kParticleZ = 59;
 constexpr float kFlightSeconds = 0.36f;
 
 FruitDaoJu awardKind(GameScene& scene, int markerTag) {

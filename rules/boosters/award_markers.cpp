@@ -16,8 +16,6 @@ namespace {
 // Link positions counted from 1.
 constexpr std::array<size_t, 7> kLineAwardPlaces = {7, 14, 19, 23, 27, 31, 35};
 constexpr std::array<size_t, 6> kAreaAwardPlaces = {10, 17, 21, 25, 29, 33};
-constexpr int kLineAwardZ = 20;
-constexpr int kAreaAwardZ = 17;
 constexpr float kPulseSeconds = 0.5f;
 constexpr uint8_t kPulseLowOpacity = 80;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPreviewZ = 21;
 constexpr float kRingTurnSeconds = 2.2f;
 
 bool lineBooster(FruitDaoJu kind) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kBeamZ = 16;
 constexpr float kBeamFrameSeconds = 0.05f;
 
 } // namespace

@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, DesignSizeFit,
                                          Fit{{800, 800}, {800, 800}}));     // a square window
 
 TEST(DesignSize, FrameWithoutAreaKeepsTheDesignSize) {
-    EXPECT_EQ(launch::fitDesignToFrame({0, 0}), launch::kDesignSize);
-    EXPECT_EQ(launch::fitDesignToFrame({1080, 0}), launch::kDesignSize);
+    EXPECT_EQ(launch::fitDesignToFrame({0, 0}), kDesignSize);
+    EXPECT_EQ(launch::fitDesignToFrame({1080, 0}), kDesignSize);
 }
 
 } // namespace

@@ -40,13 +40,12 @@ constexpr int kCellSteps = 3;  // thirds of a cell between two cells of a drag
 constexpr int kSwipeSteps = 8; // moves between the two ends of a swipe
 constexpr int kFirstFinger = 0;
 constexpr int kSecondFinger = 1;
-constexpr px::Size kFrameSize{480, 800};
 
 // The sheets the loading screen registers at launch, which a board opened directly needs as well.
 constexpr const char* kSheets[] = {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"};
 
 px::EngineOptions engineOptions(const SimOptions& options) {
-    auto backend = std::make_unique<px::HeadlessBackend>(kFrameSize);
+    auto backend = std::make_unique<px::HeadlessBackend>(kDesignSize);
     backend->setScreenshotHook(px::writeScreenshotPng);
     px::EngineOptions engine;
     engine.contentRoot = options.contentDir;
@@ -78,7 +77,7 @@ SimSession::SimSession(const SimOptions& options, std::ostream& dumps)
     px::takeLogLines();
     px::Director& director = engine_.director();
     director.setView(engine_.backend().createView("Pomelix"));
-    director.setDesignResolution({480, 800}, px::FitPolicy::ShowAll);
+    director.setDesignResolution(kDesignSize, px::FitPolicy::ShowAll);
     installRecordingHost();
 }
 

@@ -1,0 +1,17 @@
+// The one mapping from a piece, block or goal type to its picture.
+#include "board/board_geometry.h"
+
+#include <cstdio>
+
+std::string typePictureName(FruitType type) {
+    char name[32] = "";
+    if (type == FruitTypeFirstFruit || type == FruitTypePlaceholder) return "fruit1.png";
+    if (type >= 2 && type <= FruitTypeLastFruit) std::snprintf(name, sizeof name, "fruit%d.png", type);
+    if (type >= FruitTypeFirstDot && type <= FruitTypeLastDot)
+        std::snprintf(name, sizeof name, "dot%d.png", type);
+    if (type == FruitTypeMao) return "djmao.png";
+    if (type == FruitTypeLand) return "land1.png";
+    if (type == FruitTypeIce) return "icemubiao.png";
+    if (type == FruitTypeNiKuan) return "djnikuan.png";
+    return name;
+}
