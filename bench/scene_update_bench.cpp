@@ -10,6 +10,7 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/app/scheduler.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/scene/scene.h"
@@ -50,7 +51,7 @@ struct BusyScene {
                     "tick", [](float) {}, 0.2f);
         }
         engine.director().runWithScene(scene);
-        engine.director().step(kFrame);
+        engine.loop().runOneFrame();
     }
     px::Engine engine;
 };
@@ -78,7 +79,7 @@ BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 void WholeFrame(benchmark::State& state) {
     BusyScene busy;
     for (auto _ : state)
-        busy.engine.director().step(kFrame);
+        busy.engine.loop().runOneFrame();
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
@@ -75,7 +76,7 @@ struct Bench {
             scene->addChild(sprite);
         }
         director.runWithScene(scene);
-        director.step(1.0f / 60);
+        px::engine().loop().runOneFrame();
         quads = std::make_unique<px::SdlQuadRenderer>(renderer.get());
         prepareBareLoop(director.buildDrawList(), px::PixelMapping::of(director));
     }

@@ -1,7 +1,6 @@
 // Building the engine for the desktop and running the start-up handler in it.
 #include "launch/desktop_run.h"
 
-#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -10,20 +9,18 @@
 #include "launch/pomelix_app.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/app/render_view.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host/static_methods.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/storage/settings_store.h"
 
 namespace launch {
 
 namespace {
-
-constexpr float kHeadlessFrame = 1.0f / 60;
 
 std::unique_ptr<px::SettingsStore> openSettings(const DesktopOptions& options) {
     if (options.settingsFile) return std::make_unique<px::SettingsStore>(*options.settingsFile);
@@ -38,13 +35,21 @@ std::unique_ptr<px::SettingsStore> openSettings(const DesktopOptions& options) {
 }
 
 px::EngineOptions engineOptions(const DesktopOptions& options, const std::filesystem::path& contentDir,
-                                std::unique_ptr<px::Backend> backend, std::function<void()> exitApplication) {
+                                std::unique_ptr<px::Backend> backend) {
     px::EngineOptions engine;
     engine.contentRoot = contentDir;
     engine.backend = std::move(backend);
     engine.settings = openSettings(options);
-    engine.host = options.withHost ? std::make_unique<DesktopHost>(std::move(exitApplication)) : makeNoHost();
+    engine.host =
+        options.withHost ? std::make_unique<DesktopHost>([] { px::engine().loop().quit(); }) : makeNoHost();
     return engine;
+}
+
+// Runs the start-up handler in the loop; false when it failed.
+bool startGame(PomelixApp& app) {
+    if (px::engine().loop().start(app)) return true;
+    px::log("The game did not start");
+    return false;
 }
 
 } // namespace
@@ -55,28 +60,23 @@ int runInWindow(const DesktopOptions& options, const std::filesystem::path& cont
         px::log("SDL cannot start its video (%s); try --headless", video.error().c_str());
         return 1;
     }
-    auto backend = std::make_unique<px::SdlBackend>(options.size);
-    px::SdlBackend& sdl = *backend;
-    px::Engine engine(engineOptions(options, contentDir, std::move(backend), [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }));
+    px::Engine engine(engineOptions(options, contentDir,
+                                    std::make_unique<px::SdlBackend>(px::SdlBackendOptions{options.size})));
     PomelixApp app;
-    return px::runSdlFrameLoop(app, sdl);
+    if (!startGame(app)) return 1;
+    return engine.loop().run();
 }
 
 int runHeadless(const DesktopOptions& options, const std::filesystem::path& contentDir) {
     auto backend = std::make_unique<px::HeadlessBackend>(options.size);
     backend->setScreenshotHook(px::writeScreenshotPng);
-    bool exitAsked = false;
-    px::Engine engine(
-        engineOptions(options, contentDir, std::move(backend), [&exitAsked] { exitAsked = true; }));
+    px::Engine engine(engineOptions(options, contentDir, std::move(backend)));
     PomelixApp app;
-    if (!app.start()) return 1;
-    px::Director& director = px::director();
-    for (int frame = 0; frame < options.frames && !exitAsked; ++frame)
-        director.step(kHeadlessFrame);
+    if (!startGame(app)) return 1;
+    px::FrameLoop& loop = engine.loop();
+    while (loop.steps() < uint64_t(options.frames) && !loop.quitting())
+        loop.runOneFrame();
+    px::Director& director = engine.director();
     if (!options.screenshot) return 0;
     if (!director.getView()->screenshot(director.buildDrawList(), director, *options.screenshot)) return 1;
     px::log("Wrote %s after %.2f s of game time", options.screenshot->c_str(), director.getTotalTime());

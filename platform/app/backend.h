@@ -1,4 +1,5 @@
-// What a platform backend supplies to the engine: its render view and its sound player.
+// What a platform backend supplies to the engine: its render view, its sound player, and its side of the
+// frame loop (input, clock and pacing). docs/adding-a-backend.md walks through filling it in.
 #pragma once
 
 #include <memory>
@@ -6,8 +7,10 @@
 
 namespace px {
 
+class FrameLoop;
 class RenderView;
 class SoundPlayer;
+struct SurfaceAttributes;
 
 class Backend {
   public:
@@ -16,6 +19,17 @@ class Backend {
     virtual std::unique_ptr<SoundPlayer> createSoundPlayer() = 0;
     // Headless backends complete asynchronous loads deterministically (one per frame, in request order).
     virtual bool deterministicLoading() const = 0;
+
+    // Asked for before the view exists; a backend without such a choice ignores it.
+    virtual void setSurfaceAttributes(const SurfaceAttributes& attributes) = 0;
+    // Hands the input that arrived since the last frame to the engine's event dispatcher, and reports
+    // quitting and trips to the background to the loop.
+    virtual void pollEvents(FrameLoop& loop) = 0;
+    // Seconds since the previous call: the real clock, or the display period of a virtual one.
+    virtual double secondsSinceLastFrame() = 0;
+    // Blocking loops only: returns when the next frame is due, `interval` seconds after the last began;
+    // with 0 (the application is in the background) it may sleep until an event arrives.
+    virtual void waitForNextFrame(double interval) = 0;
 };
 
 } // namespace px

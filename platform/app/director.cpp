@@ -1,4 +1,4 @@
-// The frame loop and the design-resolution mapping.
+// One game step, one drawing, and the design-resolution mapping.
 #include "platform/app/director.h"
 
 #include <algorithm>
@@ -97,11 +97,10 @@ RefPtr<Scene> Director::switchScene() {
     return leaving;
 }
 
-void Director::step(float dt) {
-    if (!animating_) return;
+void Director::update(float dt) {
     auto& e = engine();
     e.actions().beginFrame();
-    // Kept until the frame is over, so whatever the old scene's call-backs touch this frame still exists.
+    // Kept until the step is over, so whatever the old scene's call-backs touch this step still exists.
     RefPtr<Scene> leaving = (next_ && next_ != running_) ? switchScene() : nullptr;
     next_.reset();
     e.textures().deliverCompletedLoads();
@@ -112,10 +111,13 @@ void Director::step(float dt) {
     }
     totalTime_ += dt;
     ++frames_;
-    buildDrawList();
-    if (view_) view_->present(drawList_, *this);
     leaving.reset();
     AutoreleasePool::current().drain();
+}
+
+void Director::drawFrame() {
+    buildDrawList();
+    if (view_) view_->present(drawList_, *this);
 }
 
 const DrawList& Director::buildDrawList() {

@@ -1,4 +1,5 @@
-// The frame loop: design resolution and visible size, the running scene, pause and the virtual clock.
+// The director: design resolution and visible size, the running scene, pause, and what one game step and
+// one drawing do (the frame loop in frame_loop.h decides when).
 #pragma once
 
 #include <cstdint>
@@ -63,12 +64,14 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
-    // One frame: pending scene change, loaded textures, performOnNextUpdate work, then (unless paused)
-    // actions and scheduled call-backs, the draw list, presentation, and last the replaced scene and the
-    // autorelease pool are let go. Actions run during a frame are first stepped in the next one.
-    // Headless code calls it with a fixed dt.
-    void step(float dt);
-    // Virtual seconds stepped so far (paused frames included) and frames done.
+    // One game step: pending scene change, loaded textures, performOnNextUpdate work, then (unless
+    // paused) actions and scheduled call-backs; last the replaced scene and the autorelease pool are let
+    // go. Actions run during a step are first stepped in the next one. The frame loop calls it with its
+    // fixed step; nothing else should.
+    void update(float dt);
+    // Builds the running scene's draw list and presents it on the view: once per display frame.
+    void drawFrame();
+    // Virtual seconds stepped so far (paused steps included) and steps done.
     double getTotalTime() const { return totalTime_; }
     uint64_t getFrameCount() const { return frames_; }
     const DrawList& getDrawList() const { return drawList_; }

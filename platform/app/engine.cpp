@@ -6,6 +6,7 @@
 #include "platform/actions/action_manager.h"
 #include "platform/app/backend.h"
 #include "platform/app/director.h"
+#include "platform/app/frame_loop.h"
 #include "platform/app/notification_center.h"
 #include "platform/app/scheduler.h"
 #include "platform/audio/sound_player.h"
@@ -40,7 +41,7 @@ struct Engine::Services {
           settings(options.settings ? std::move(options.settings) : std::make_unique<SettingsStore>()),
           host(options.host ? std::move(options.host) : std::make_unique<NoHost>()),
           textures(content, backend->deterministicLoading()), frames(content, textures),
-          sound(backend->createSoundPlayer()) {}
+          sound(backend->createSoundPlayer()), loop(*backend, director) {}
 
     ContentFiles content;
     std::unique_ptr<Backend> backend;
@@ -54,6 +55,7 @@ struct Engine::Services {
     SpriteFrameCache frames;
     std::unique_ptr<SoundPlayer> sound;
     Director director;
+    FrameLoop loop;
 };
 
 Engine::Engine(EngineOptions options) {
@@ -100,6 +102,9 @@ bool Engine::exists() {
 
 Director& Engine::director() {
     return services_->director;
+}
+FrameLoop& Engine::loop() {
+    return services_->loop;
 }
 Scheduler& Engine::scheduler() {
     return services_->scheduler;

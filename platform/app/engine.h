@@ -15,6 +15,7 @@ class ActionManager;
 class ContentFiles;
 class Director;
 class EventDispatcher;
+class FrameLoop;
 class NotificationCenter;
 class Scheduler;
 class SoundPlayer;
@@ -41,6 +42,8 @@ class Engine {
     static bool exists();
 
     Director& director();
+    // Steps and draws the game; the backend drives it.
+    FrameLoop& loop();
     Scheduler& scheduler();
     ActionManager& actions();
     EventDispatcher& events();

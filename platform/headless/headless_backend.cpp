@@ -5,7 +5,9 @@
 
 namespace px {
 
-HeadlessBackend::HeadlessBackend(Size frame) : frame_(frame), hook_(std::make_shared<ScreenshotHook>()) {}
+HeadlessBackend::HeadlessBackend(Size frame, double framesPerSecond)
+    : frame_(frame), framesPerSecond_(framesPerSecond > 0 ? framesPerSecond : 60),
+      hook_(std::make_shared<ScreenshotHook>()) {}
 
 std::unique_ptr<RenderView> HeadlessBackend::createView(const std::string&) {
     return std::make_unique<HeadlessView>(frame_, hook_);

@@ -1,14 +1,37 @@
-// SDL start-up and the backend's factories.
+// SDL start-up, the backend's factories and its side of the frame loop.
 #include "platform/sdl/sdl_backend.h"
 
 #include <cmath>
 
-#include <SDL.h>
-
+#include "platform/app/director.h"
+#include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/sdl/sdl_render_view.h"
 #include "platform/sdl/sdl_sound_player.h"
 
 namespace px {
+
+namespace {
+
+// Background and quit events arrive whether or not the window is shown.
+constexpr Uint32 kBackgroundWaitMs = 100;
+
+bool isPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_KEYUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 SdlVideo::SdlVideo() {
     // Touches and the mouse are separate fingers: no synthetic events either way.
@@ -24,6 +47,9 @@ SdlVideo::~SdlVideo() {
     if (ready_) SDL_Quit();
 }
 
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : options_(options), lastFrame_(SDL_GetPerformanceCounter()) {}
+
 void SdlBackend::setSurfaceAttributes(const SurfaceAttributes& a) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.greenBits);
@@ -36,12 +62,54 @@ void SdlBackend::setSurfaceAttributes(const SurfaceAttributes& a) {
 }
 
 std::unique_ptr<RenderView> SdlBackend::createView(const std::string& title) {
-    return SdlRenderView::open(title, int(std::lround(windowSize_.width)),
-                               int(std::lround(windowSize_.height)));
+    return SdlRenderView::open(title, int(std::lround(options_.windowSize.width)),
+                               int(std::lround(options_.windowSize.height)));
 }
 
 std::unique_ptr<SoundPlayer> SdlBackend::createSoundPlayer() {
     return std::make_unique<SdlSoundPlayer>();
+}
+
+void SdlBackend::pollEvents(FrameLoop& loop) {
+    auto* view = dynamic_cast<SdlRenderView*>(director().getView());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            loop.quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            loop.setInBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            loop.setInBackground(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) loop.setInBackground(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) loop.setInBackground(false);
+            break;
+        default:
+            if (view && options_.playerInput && isPlayerInput(event))
+                input_.handle(event, view->windowSize(), view->frameSize());
+        }
+    }
+}
+
+double SdlBackend::secondsSinceLastFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    return seconds;
+}
+
+void SdlBackend::waitForNextFrame(double interval) {
+    if (interval <= 0) {
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+        return;
+    }
+    const double spent =
+        double(SDL_GetPerformanceCounter() - lastFrame_) / double(SDL_GetPerformanceFrequency());
+    if (interval - spent > 0.001) SDL_Delay(Uint32((interval - spent) * 1000));
 }
 
 } // namespace px

@@ -7,6 +7,7 @@
 #include "launch/pomelix_app.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
@@ -66,7 +67,7 @@ TEST(PomelixAppStart, AsksTheHostFirstThenWritesItsSettingsAndLogsTheVisibleSize
     EXPECT_NEAR(director.getVisibleSize().height, 853.333, 1e-2);
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_FLOAT_EQ(director.getAnimationInterval(), 1.0f / 60);
-    director.step(1.0f / 60);
+    px::engine().loop().runOneFrame();
     EXPECT_NE(director.getRunningScene(), nullptr);
 }
 
@@ -99,7 +100,7 @@ TEST(PomelixAppStart, KeepsAViewTheHostAlreadyMadeAndFailsWithoutAny) {
 TEST(PomelixAppLifecycle, BackgroundOnlyStopsTheFrameLoopAndForegroundRestartsIt) {
     Started started({480, 800});
     px::Director& director = px::director();
-    director.step(1.0f / 60);
+    px::engine().loop().runOneFrame();
     px::Scene* scene = director.getRunningScene();
     const size_t writes = started.writes().size();
     const size_t calls = started.hostCalls.size();
@@ -107,11 +108,11 @@ TEST(PomelixAppLifecycle, BackgroundOnlyStopsTheFrameLoopAndForegroundRestartsIt
     started.app.enterBackground();
     EXPECT_FALSE(director.isAnimating());
     const auto frames = director.getFrameCount();
-    director.step(1.0f / 60);
+    px::engine().loop().runOneFrame();
     EXPECT_EQ(director.getFrameCount(), frames) << "a stopped loop steps nothing";
     started.app.enterForeground();
     EXPECT_TRUE(director.isAnimating());
-    director.step(1.0f / 60);
+    px::engine().loop().runOneFrame();
     EXPECT_EQ(director.getFrameCount(), frames + 1);
 
     EXPECT_EQ(director.getRunningScene(), scene);

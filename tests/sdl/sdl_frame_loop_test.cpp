@@ -8,12 +8,12 @@
 
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
 #include "platform/app/render_view.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/sdl_frame_loop.h"
 
 namespace {
 
@@ -53,15 +53,14 @@ class SdlFrameLoop : public testing::Test {
     int run(RecordingApp& app, std::vector<SDL_Event> events) {
         px::SdlVideo video;
         EXPECT_TRUE(video.ready()) << video.error();
-        auto backend = std::make_unique<px::SdlBackend>(px::Size{240, 400});
-        px::SdlBackend& sdl = *backend;
         px::EngineOptions options;
         options.contentRoot = POMELIX_CONTENT_DIR;
-        options.backend = std::move(backend);
+        options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{{240, 400}});
         px::Engine engine(std::move(options));
         for (SDL_Event& e : events)
             SDL_PushEvent(&e);
-        return px::runSdlFrameLoop(app, sdl);
+        if (!engine.loop().start(app)) return 1;
+        return engine.loop().run();
     }
 };
 

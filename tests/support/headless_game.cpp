@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/director.h"
+#include "platform/app/frame_loop.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
@@ -45,7 +46,7 @@ Scene* HeadlessGame::runScene(Scene* scene) {
 
 void HeadlessGame::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i)
-        engine_.director().step(kFrame);
+        engine_.loop().runOneFrame();
 }
 
 void HeadlessGame::advance(float seconds) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/app/director.h"
+#include "platform/app/frame_loop.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/event_dispatcher.h"
@@ -65,7 +66,7 @@ px::Scene* WidgetTest::runScene() {
 
 void WidgetTest::step(int frames) {
     for (int i = 0; i < frames; ++i)
-        engine_.director().step(1.0f / 60);
+        engine_.loop().runOneFrame();
 }
 
 const px::DrawList& WidgetTest::drawList() {

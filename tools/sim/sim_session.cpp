@@ -16,6 +16,7 @@
 #include "host/tarn_ad_sdk.h"
 #include "launch/pomelix_app.h"
 #include "platform/app/director.h"
+#include "platform/app/frame_loop.h"
 #include "platform/app/render_view.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
@@ -289,7 +290,7 @@ SimSession::Result SimSession::dump(const Command&) {
 
 void SimSession::stepFrames(long frames) {
     for (long i = 0; i < frames; ++i)
-        engine_.director().step(kFrame);
+        engine_.loop().runOneFrame();
 }
 
 void SimSession::loadSheetsOnce() {

@@ -1,0 +1,60 @@
+// The one frame loop: the backend's input and clock in, fixed 1/60 s game steps out, one drawing a frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace px {
+
+class Application;
+class Backend;
+class Director;
+
+// A display frame takes as long as the backend says (its clock or the display's rate); the game itself
+// always advances in whole steps of kStepSeconds, so what happens in play does not depend on the display.
+// A backend can call runOneFrame() from its platform's own main loop, or hand control to run().
+class FrameLoop {
+  public:
+    static constexpr double kStepSeconds = 1.0 / 60;
+    // A longer frame (a stall, a debugger stop) is counted as this long, so the game never runs many
+    // steps to catch up.
+    static constexpr double kMaxFrameSeconds = 0.25;
+
+    FrameLoop(Backend& backend, Director& director);
+
+    // Hands the application's surface attributes to the backend and runs its start routine; from then on
+    // the application hears about the background. False when the start routine failed.
+    bool start(Application& app);
+
+    // One display frame: the backend's pending input and lifecycle events, then as many game steps as
+    // the time since the last frame holds, then one drawing. Nothing steps or draws in the background.
+    void runOneFrame();
+    // Frames until quit() is asked for, paced by the backend. Returns the process exit code (0).
+    int run();
+
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+
+    // Backends report the application leaving for the background and coming back; each change reaches
+    // the application once.
+    void setInBackground(bool away);
+
+    // Called before every game step, so that a script can hand in input at an exact step whatever the
+    // display's rate (replays). Empty for none.
+    void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+
+    // Game steps run so far.
+    uint64_t steps() const { return steps_; }
+
+  private:
+    Backend& backend_;
+    Director& director_;
+    Application* app_ = nullptr; // not owned; set by start()
+    std::function<void()> stepHook_;
+    double unstepped_ = 0; // seconds of display time not yet turned into game steps
+    uint64_t steps_ = 0;
+    bool quitting_ = false;
+    bool away_ = false;
+};
+
+} // namespace px
