@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "board/board_editing.h"
-#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "launch/settings_keys.h"
 #include "platform/app/engine.h"
@@ -16,6 +14,7 @@
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/storage/settings_store.h"
 #include "support/headless_game.h"
+#include "tools/testkit/board_editing.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ struct FullBoard {
         for (const char* sheet : {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"})
             px::frames().addSpriteFramesWithFile(sheet);
         px::settings().setInteger(saved::kCurrentLevel, 2);
-        board_seed::fix(1);
+        game.engine().hooks().firstSeed = 1;
         px::Scene* scene = GameScene::createScene();
         game.runScene(scene);
         board = static_cast<GameScene*>(scene->getChildren().front().get());
@@ -55,7 +54,6 @@ struct FullBoard {
         }
         board->targetScore = 0;
         board->movesLeft = 50;
-        board_seed::unfix();
     }
 
     px::Vec2 at(int c, int r) const {

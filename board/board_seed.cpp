@@ -3,10 +3,10 @@
 
 #include <chrono>
 
+#include "platform/app/engine.h"
+
 namespace board_seed {
 namespace {
-
-std::optional<uint32_t> fixedNext;
 
 uint32_t clockMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -15,17 +15,10 @@ uint32_t clockMilliseconds() {
 
 } // namespace
 
-void fix(uint32_t first) {
-    fixedNext = first;
-}
-
-void unfix() {
-    fixedNext.reset();
-}
-
 uint32_t next() {
-    if (!fixedNext) return clockMilliseconds();
-    return (*fixedNext)++;
+    std::optional<uint32_t>& fixed = px::engine().hooks().firstSeed;
+    if (!fixed) return clockMilliseconds();
+    return (*fixed)++;
 }
 
 } // namespace board_seed

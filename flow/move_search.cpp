@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "board/board_editing.h"
+#include "board/cell_piece.h"
 #include "board/game_scene.h"
 #include "flow/board_cells.h"
 
@@ -63,7 +63,6 @@ bool recolourIntoLink(GameScene& scene) {
     if (!centre) return false;
     const std::vector<FruitMode*> partners = freeNeighbours(scene, *centre);
     for (size_t i = 0; i < 2; ++i)
-        board_editing::replacePiece(scene, partners[i]->col, partners[i]->row, centre->getType(),
-                                    partners[i]->daoJu);
+        putCellPiece(scene, partners[i]->col, partners[i]->row, centre->getType(), partners[i]->daoJu);
     return true;
 }

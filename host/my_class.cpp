@@ -6,15 +6,6 @@
 #include "platform/app/engine.h"
 #include "platform/scene/sprite.h"
 
-namespace {
-
-MyClass::TimeSource& timeSource() {
-    static MyClass::TimeSource source;
-    return source;
-}
-
-} // namespace
-
 void MyClass::ScaleSprite(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
     const float sx = visible.width / kDesignSize.width, sy = visible.height / kDesignSize.height;
@@ -44,13 +35,10 @@ px::MenuItemSprite* MyClass::CreateScaledMenuItem(const std::string& normal, con
 }
 
 int MyClass::getLocationTime() {
-    const std::time_t now = timeSource() ? timeSource()() : std::time(nullptr);
+    const auto& clock = px::Engine::exists() ? px::engine().hooks().wallClock : nullptr;
+    const std::time_t now = clock ? clock() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return (local.tm_year + 1900) * 1000000 + (local.tm_mon + 1) * 10000 + local.tm_mday * 100 +
            local.tm_hour;
-}
-
-void MyClass::setTimeSource(TimeSource source) {
-    timeSource() = std::move(source);
 }

@@ -1,8 +1,6 @@
 // MyClass: fitting 480 x 800 pictures to the visible area, two-picture menu items and the hour stamp.
 #pragma once
 
-#include <ctime>
-#include <functional>
 #include <string>
 
 #include "platform/widgets/menu_item.h"
@@ -21,9 +19,7 @@ class MyClass {
     static px::MenuItemSprite* CreateScaledMenuItem(const std::string& normal, const std::string& pressed,
                                                     px::MenuItem::Callback handler, float scale);
 
-    // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514).
+    // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514), read from the engine's wallClock
+    // hook when one is set.
     static int getLocationTime();
-    // Where getLocationTime reads the time; tests set a fixed moment, an empty source is the system clock.
-    using TimeSource = std::function<std::time_t()>;
-    static void setTimeSource(TimeSource source);
 };

@@ -1,4 +1,5 @@
-// Entries that stand in for a level's table entries during one run (scenario scripts, bug reports).
+// Entries that stand in for a level's table entries during one engine's life (scenario scripts, bug
+// reports); they live in the engine's run hooks.
 #pragma once
 
 #include <string>
@@ -10,7 +11,6 @@ enum class LevelTable { Data, Layout };
 
 // Level 1 to kLevelCount; the text is read by the same readers as the compiled-in entry.
 void setLevelOverride(LevelTable table, int level, std::string text);
-void clearLevelOverrides();
 bool hasLevelOverride(LevelTable table, int level);
 // The override when one is set, else the compiled-in entry.
 std::string_view levelEntry(LevelTable table, int level);

@@ -41,7 +41,7 @@ struct Engine::Services {
           settings(options.settings ? std::move(options.settings) : std::make_unique<SettingsStore>()),
           host(options.host ? std::move(options.host) : std::make_unique<NoHost>()),
           textures(content, backend->deterministicLoading()), frames(content, textures),
-          sound(backend->createSoundPlayer()), loop(*backend, director) {}
+          sound(backend->createSoundPlayer()), loop(*backend, director), hooks(std::move(options.hooks)) {}
 
     ContentFiles content;
     std::unique_ptr<Backend> backend;
@@ -56,6 +56,7 @@ struct Engine::Services {
     std::unique_ptr<SoundPlayer> sound;
     Director director;
     FrameLoop loop;
+    RunHooks hooks;
 };
 
 Engine::Engine(EngineOptions options) {
@@ -132,6 +133,9 @@ SettingsStore& Engine::settings() {
 }
 StaticMethods& Engine::host() {
     return *services_->host;
+}
+RunHooks& Engine::hooks() {
+    return services_->hooks;
 }
 void Engine::setHost(std::unique_ptr<StaticMethods> host) {
     services_->host = host ? std::move(host) : std::make_unique<NoHost>();

@@ -1,8 +1,15 @@
 // The engine: one object owning every service, reached through px::engine() and the shortcuts below.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 // Complete types, so that any code can fill and drop EngineOptions.
 #include "platform/app/backend.h"
@@ -22,11 +29,21 @@ class SoundPlayer;
 class SpriteFrameCache;
 class TextureCache;
 
+// What tests, replays and the scenario runner fix for one engine's life; empty members leave the game on
+// the clock and its compiled-in tables. They go with the engine, so nothing carries over to the next one.
+struct RunHooks {
+    std::optional<uint32_t> firstSeed;      // boards are seeded firstSeed, firstSeed + 1, ...
+    std::function<std::time_t()> wallClock; // the time of day the game reads; the system's when empty
+    // Entry texts standing in for compiled-in table entries, by (table, entry number).
+    std::map<std::pair<int, int>, std::string> tableEntries;
+};
+
 struct EngineOptions {
     std::filesystem::path contentRoot;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<SettingsStore> settings; // memory-only when null
     std::unique_ptr<StaticMethods> host;     // a host without methods when null
+    RunHooks hooks;
 };
 
 // One engine exists at a time (a test makes a fresh one per case). Destroying it frees every scene,
@@ -56,6 +73,7 @@ class Engine {
     void setHost(std::unique_ptr<StaticMethods> host);
     Backend& backend();
     const ContentFiles& content() const;
+    RunHooks& hooks();
 
   private:
     struct Services;

@@ -8,8 +8,6 @@ namespace {
 
 class BadLevelEntry : public BoardSceneTest {
   protected:
-    ~BadLevelEntry() override { px::clearLevelOverrides(); }
-
     size_t linesNaming(const std::string& text) {
         const auto lines = game.takeLog();
         return std::count_if(lines.begin(), lines.end(),

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "launch/design_size.h"
 #include "launch/settings_keys.h"
@@ -28,12 +27,11 @@ class BoardSceneTest : public ::testing::Test {
             px::frames().addSpriteFramesWithFile(sheet);
         game.takeLog();
     }
-    ~BoardSceneTest() override { board_seed::unfix(); }
 
     // Stores the level, fixes the board's seed, and runs a new board scene for one frame.
     GameScene* startLevel(int level, uint32_t seed = 1) {
         px::settings().setInteger(saved::kCurrentLevel, level);
-        board_seed::fix(seed);
+        game.engine().hooks().firstSeed = seed;
         px::Scene* scene = GameScene::createScene();
         if (!scene) return nullptr;
         game.runScene(scene);

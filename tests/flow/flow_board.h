@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/recording_host.h"
 #include "rules/link_board.h"
+#include "tools/testkit/recording_host.h"
 
 class FlowBoardTest : public LinkBoardTest {
   protected:

@@ -1,6 +1,6 @@
 // The recording host: every method known, answers as set, and calls written as a Java host writes them.
 #include "host/host_call_text.h"
-#include "host/recording_host.h"
+#include "tools/testkit/recording_host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

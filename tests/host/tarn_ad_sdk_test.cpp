@@ -1,11 +1,11 @@
 // The bridge on the in-process hosts: each operation's host call with its values, answers, and no host.
 #include "host/desktop_host.h"
-#include "host/recording_host.h"
 #include "host/tarn_ad_sdk.h"
 #include "host_operation_cases.h"
 #include "platform/app/director.h"
 #include "screens/play_video_layer.h"
 #include "support/headless_game.h"
+#include "tools/testkit/recording_host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -28,7 +28,6 @@ class MyClassTest : public testing::Test {
         game.engine().frames().addSpriteFrame(
             px::SpriteFrame::create(texture, {{0, 0}, size}, false, {}, size), name);
     }
-    void TearDown() override { MyClass::setTimeSource(nullptr); }
 };
 
 TEST_F(MyClassTest, FittingOnATallArea) {
@@ -85,7 +84,7 @@ std::time_t localMoment(int year, int month, int day, int hour, int minute) {
 TEST_F(MyClassTest, LocationTimeIsTheLocalHourAsDigits) {
     const std::time_t newYearsEve = localMoment(2024, 12, 31, 23, 59);
     std::time_t now = newYearsEve;
-    MyClass::setTimeSource([&] { return now; });
+    game.engine().hooks().wallClock = [&] { return now; };
     EXPECT_EQ(MyClass::getLocationTime(), 2024123123);
     now += 60;
     EXPECT_EQ(MyClass::getLocationTime(), 2025010100);

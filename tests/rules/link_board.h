@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_editing.h"
 #include "board/board_scene_fixture.h"
+#include "tools/testkit/board_editing.h"
 
 using Cell = std::pair<int, int>; // column, row from the bottom
 

@@ -88,7 +88,7 @@ TEST_F(MenuTest, StoredSwitchesAreShownAndAppliedAtSetUp) {
 
 TEST_F(MenuTest, TheMoreGamesBadgeComesBackInALaterClockHour) {
     host->setAnswer("hasMore", 1);
-    MyClass::setTimeSource([] { return localMoment(14, 27); });
+    game.engine().hooks().wallClock = [] { return localMoment(14, 27); };
     openMenu();
     ASSERT_TRUE(child(screen(), "btMore")->isVisible());
     EXPECT_TRUE(badge()->isVisible()) << "a fresh install has pressed nothing yet";
@@ -100,10 +100,10 @@ TEST_F(MenuTest, TheMoreGamesBadgeComesBackInALaterClockHour) {
     EXPECT_THAT(takeCalls(), ElementsAre("ShowMoreAd()"));
     EXPECT_THAT(game.takeSounds(), ElementsAre("sound/effect-button.ogg"));
 
-    MyClass::setTimeSource([] { return localMoment(14, 59); });
+    game.engine().hooks().wallClock = [] { return localMoment(14, 59); };
     openMenu();
     EXPECT_FALSE(badge()->isVisible()) << "same hour";
-    MyClass::setTimeSource([] { return localMoment(15, 0); });
+    game.engine().hooks().wallClock = [] { return localMoment(15, 0); };
     openMenu();
     EXPECT_TRUE(badge()->isVisible()) << "next hour";
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "board/board_seed.h"
 #include "host/my_class.h"
 #include "launch/design_size.h"
 #include "launch/settings_keys.h"
@@ -34,8 +33,6 @@ ScreenTest::ScreenTest(px::Size frame, bool withSheets) : game(frame) {
 }
 
 ScreenTest::~ScreenTest() {
-    board_seed::unfix();
-    MyClass::setTimeSource({});
     GameScene::blPause = false;
 }
 
@@ -50,7 +47,7 @@ px::Node* ScreenTest::screen() const {
 
 GameScene* ScreenTest::startBoard(int level) {
     saved::setCurrentLevel(level);
-    board_seed::fix(1);
+    game.engine().hooks().firstSeed = 1;
     GameScene* board = show<GameScene>(GameScene::createScene());
     game.advance(kIntroSeconds);
     game.takeSounds();

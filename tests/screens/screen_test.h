@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/game_scene.h"
-#include "host/recording_host.h"
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "support/headless_game.h"
+#include "tools/testkit/recording_host.h"
 
 class ScreenTest : public ::testing::Test {
   protected:

@@ -7,12 +7,9 @@
 #include <utility>
 #include <variant>
 
-#include "board/board_editing.h"
-#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "content/levels/level_overrides.h"
 #include "host/desktop_host.h"
-#include "host/recording_host.h"
 #include "host/tarn_ad_sdk.h"
 #include "launch/pomelix_app.h"
 #include "platform/app/director.h"
@@ -30,6 +27,8 @@
 #include "tools/sim/board_dump.h"
 #include "tools/sim/button_lookup.h"
 #include "tools/sim/scene_query.h"
+#include "tools/testkit/board_editing.h"
+#include "tools/testkit/recording_host.h"
 
 namespace sim {
 namespace {
@@ -82,10 +81,7 @@ SimSession::SimSession(const SimOptions& options, std::ostream& dumps)
     installRecordingHost();
 }
 
-SimSession::~SimSession() {
-    board_seed::unfix();
-    px::clearLevelOverrides();
-}
+SimSession::~SimSession() = default;
 
 std::optional<std::string> SimSession::run(const Command& command) {
     using Handler = Result (SimSession::*)(const Command&);
@@ -138,7 +134,7 @@ SimSession::Result SimSession::start(const Command& command) {
     };
     // Each start replays from the same seed; boards the game opens itself (restart, next) take the
     // following seeds.
-    if (seed_) board_seed::fix(*seed_);
+    if (seed_) engine_.hooks().firstSeed = *seed_;
     // A screen started over the pause dialog would otherwise run with every action stopped.
     engine_.director().resume();
     if (command.text == "boot") {

@@ -1,6 +1,7 @@
-// Replacing the piece or the blocks of one cell of a set-up board.
-#include "board/board_editing.h"
+// Replacing the piece or the blocks of one cell of a set-up board, with a log line for a cell that has none.
+#include "tools/testkit/board_editing.h"
 
+#include "board/cell_piece.h"
 #include "board/game_scene.h"
 #include "platform/core/log.h"
 
@@ -33,43 +34,13 @@ FruitBlock* addBlock(GameScene& scene, FruitType type, int hits, int col, int ro
     return block;
 }
 
-bool underIce(const GameScene& scene, int col, int row) {
-    const FruitBlock* block = scene.blocks[col][row];
-    return block && block->type == FruitTypeIce;
-}
-
-// The cell's lock and kind follow from its piece and its ice.
-void settleCell(GameScene& scene, int col, int row) {
-    FruitMode* piece = scene.pieces[col][row];
-    if (!piece) {
-        scene.cellKinds[col][row] = kCellEmpty;
-        return;
-    }
-    piece->locked = piece->getType() == FruitTypeNiKuan || underIce(scene, col, row);
-    const bool fixed = piece->locked || piece->getType() == FruitTypePlaceholder;
-    scene.cellKinds[col][row] = fixed ? kCellFixed : piece->getType();
-}
-
 } // namespace
 
 namespace board_editing {
 
 bool replacePiece(GameScene& scene, int col, int row, FruitType type, FruitDaoJu daoJu) {
     if (!editableCell(scene, col, row)) return false;
-    if (FruitMode* old = scene.pieces[col][row]) old->removeFromParent();
-    scene.pieces[col][row] = nullptr;
-    if (FruitMode* piece = FruitMode::create(type)) {
-        piece->col = col;
-        piece->row = row;
-        piece->setPosition(scene.cellCentre(col, row));
-        scene.boardLayer->addChild(piece, kPieceZ);
-        if (daoJu != DaoJuNone) {
-            piece->SetDaoJu(daoJu, true);
-            piece->setSpriteFrame(piece->getImgName());
-        }
-        scene.pieces[col][row] = piece;
-    }
-    settleCell(scene, col, row);
+    putCellPiece(scene, col, row, type, daoJu);
     return true;
 }
 

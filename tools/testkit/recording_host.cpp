@@ -1,5 +1,5 @@
 // Records host calls with their values and answers from a table the test sets.
-#include "host/recording_host.h"
+#include "tools/testkit/recording_host.h"
 
 #include "host/host_call_text.h"
 
