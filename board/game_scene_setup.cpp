@@ -3,7 +3,6 @@
 #include "board/board_seed.h"
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
-#include "board/playable_level.h"
 #include "board/touch_wiring.h"
 #include "host/my_class.h"
 #include "launch/settings_keys.h"
@@ -31,7 +30,7 @@ bool GameScene::init() {
     blPause = true;
     blVideo = false;
     if (saved::smallScreen()) screenScale = kSmallScreenScale;
-    level = playableLevel(saved::currentLevel());
+    level = saved::currentLevel();
     goalCounts.fill(-1);
     helpCells1 = kHelpCells1;
     helpCells2 = kHelpCells2;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/levels/level_tables.h"
 #include "platform/app/engine.h"
+#include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
 
 namespace saved {
@@ -13,6 +15,11 @@ namespace {
 
 constexpr int kLastProgressLevel = 175;
 constexpr int kFailuresBeforeHelp = 10;
+// The help grows from 20 moves at 10 failures to this at 20 failures and stays there: every extra move is
+// paid out as a booster after a win, five per settled board, so 40 keeps that bonus under half a minute.
+constexpr int kMostExtraMoves = 40;
+// Counters stop here instead of wrapping negative; no player fails a level this often.
+constexpr int kMostCounted = 1'000'000;
 
 std::string levelKey(const char* format, int level) {
     char key[48];
@@ -25,6 +32,14 @@ int read(const std::string& key, int defaultValue) {
 }
 void write(const std::string& key, int value) {
     px::settings().setInteger(key, value);
+}
+
+// A counter as stored, kept to 0..kMostCounted whatever someone else wrote there.
+int readCount(const std::string& key, int defaultValue) {
+    return std::clamp(read(key, defaultValue), 0, kMostCounted);
+}
+void countUp(const std::string& key) {
+    write(key, std::min(readCount(key, 0) + 1, kMostCounted));
 }
 
 // Best stars with absent (and any negative value) as -1.
@@ -52,7 +67,14 @@ std::string overCountKey(int level) {
 }
 
 int currentLevel() {
-    return read(kCurrentLevel, 0);
+    const int stored = read(kCurrentLevel, 1);
+    const int level = std::clamp(stored, 1, px::kLevelCount);
+    if (level != stored) {
+        // Mended in the store at once, so that the board and its dialogs all play and report one level.
+        px::log("PomelixCurrentLevel %d is not a level; playing level %d", stored, level);
+        write(kCurrentLevel, level);
+    }
+    return level;
 }
 void setCurrentLevel(int level) {
     write(kCurrentLevel, level);
@@ -87,34 +109,35 @@ int lastStars(int level) {
     return std::clamp(read(lastStarsKey(level), 0), 0, 3);
 }
 int lastScore(int level) {
-    return read(lastScoreKey(level), 0);
+    return std::max(read(lastScoreKey(level), 0), 0);
 }
 
 int updateBestScore(int level) {
     const int score = lastScore(level);
-    const int best = read(bestScoreKey(level), 0);
+    const int best = std::max(read(bestScoreKey(level), 0), 0);
     if (best >= score) return best;
     write(bestScoreKey(level), score);
     return score;
 }
 
 int failedAttempts(int level) {
-    return read(overCountKey(level), 0);
+    return readCount(overCountKey(level), 0);
 }
 void countFailedAttempt(int level) {
-    write(overCountKey(level), failedAttempts(level) + 1);
+    countUp(overCountKey(level));
 }
 
 int extraMovesForFailures(int level) {
     const int failures = failedAttempts(level);
-    return level >= 2 && failures >= kFailuresBeforeHelp ? 2 * failures : 0;
+    if (level < 2 || failures < kFailuresBeforeHelp) return 0;
+    return std::min(failures, kMostExtraMoves / 2) * 2;
 }
 
 int videoOfferFailures() {
-    return read(kOverCountVideo, 1);
+    return readCount(kOverCountVideo, 1);
 }
 void countVideoOfferFailure() {
-    write(kOverCountVideo, read(kOverCountVideo, 0) + 1);
+    countUp(kOverCountVideo);
 }
 
 void setTimedLevel(bool timed) {

@@ -30,7 +30,8 @@ inline constexpr int kLockedStars = -1;
 inline constexpr float kMusicOnVolume = 0.6f;
 inline constexpr float kEffectsOnVolume = 1.0f;
 
-// The level to play (default 0).
+// The level to play, 1 to 180 (absent reads as 1). A stored value outside is logged, put right in the
+// store and read as the nearest level.
 int currentLevel();
 void setCurrentLevel(int level);
 
@@ -46,14 +47,15 @@ void saveAttempt(int level, int stars, int score);
 // A win: the best stars rise (never fall) and the next level opens if it was locked.
 void saveWin(int level, int stars);
 int lastStars(int level); // 0..3, default 0
-int lastScore(int level); // default 0
+int lastScore(int level); // default 0, negative read as 0
 // The win dialog's rule: the last score becomes the best when greater. Returns the best after it.
 int updateBestScore(int level);
 
-// Failed attempts of one level (default 0), counted by the game-over dialog.
+// Failed attempts of one level (default 0), counted by the game-over dialog. Counters read clamped to
+// 0..1,000,000 and stop counting there.
 int failedAttempts(int level);
 void countFailedAttempt(int level);
-// The level loader's help: from 10 failures on, levels 2 and up get 2 extra moves per failure.
+// The level loader's help: from 10 failures on, levels 2 and up get 2 extra moves per failure, 40 at most.
 int extraMovesForFailures(int level);
 // Failures of all levels for the continue-by-video offer: read with default 1 by the offer rule,
 // counted up from a default of 0.

@@ -33,8 +33,10 @@ struct Rect {
     constexpr float minY() const { return origin.y; }
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float maxY() const { return origin.y + size.height; }
+    // Half-open, so that rectangles laid edge to edge share no point: a finger on the corner of four
+    // cells is in exactly one of them.
     constexpr bool contains(Vec2 p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -71,7 +71,10 @@ TEST_P(FailureHelp, TwoExtraMovesPerFailureFromTheTenth) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureHelp,
                          ::testing::Values(FailureHelpCase{9, 9, 32}, FailureHelpCase{9, 10, 52},
-                                           FailureHelpCase{9, 25, 82},
+                                           FailureHelpCase{9, 20, 72}, FailureHelpCase{9, 25, 72},
+                                           // stored values no attempt could have written
+                                           FailureHelpCase{5, 1 << 30, 62}, FailureHelpCase{5, INT_MAX, 62},
+                                           FailureHelpCase{5, INT_MIN, 22}, FailureHelpCase{5, -15, 22},
                                            FailureHelpCase{8, 10, 80},   // seconds, in a timed level
                                            FailureHelpCase{1, 12, 20})); // never for the tutorial
 

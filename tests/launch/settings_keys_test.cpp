@@ -1,6 +1,8 @@
 // The settings keys: their formats, the defaults of their readers and the rules the screens share.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "launch/settings_keys.h"
 #include "platform/storage/settings_store.h"
 #include "support/headless_game.h"
@@ -32,7 +34,7 @@ TEST_F(SettingsKeys, FreshInstallOpensOnlyLevelOneWithEverythingSwitchedOn) {
     for (int level = 2; level <= 176; ++level)
         EXPECT_FALSE(saved::isLevelOpen(level)) << level;
     EXPECT_EQ(saved::levelSelectStartPage(), 0);
-    EXPECT_EQ(saved::currentLevel(), 0);
+    EXPECT_EQ(saved::currentLevel(), 1);
     EXPECT_EQ(saved::videoOfferFailures(), 1);
     EXPECT_FLOAT_EQ(saved::backgroundMusicVolume(), 0.6f);
     EXPECT_FLOAT_EQ(saved::soundEffectsVolume(), 1.0f);
@@ -109,6 +111,23 @@ TEST_F(SettingsKeys, FailureCountersAndTheirHelp) {
     EXPECT_EQ(store().getInteger(saved::kOverCountVideo, -1), 1) << "counted up from 0";
     saved::countVideoOfferFailure();
     EXPECT_EQ(saved::videoOfferFailures(), 2);
+}
+
+TEST_F(SettingsKeys, CountersAtTheTopOfTheirRangeStopThereInsteadOfWrapping) {
+    store().setInteger(saved::overCountKey(7), INT_MAX);
+    store().setInteger(saved::kOverCountVideo, INT_MAX);
+    saved::countFailedAttempt(7);
+    saved::countVideoOfferFailure();
+    EXPECT_EQ(saved::failedAttempts(7), 1'000'000);
+    EXPECT_EQ(store().getInteger(saved::overCountKey(7), 0), 1'000'000);
+    EXPECT_EQ(saved::videoOfferFailures(), 1'000'000);
+    store().setInteger(saved::kOverCountVideo, INT_MIN);
+    saved::countVideoOfferFailure();
+    EXPECT_EQ(store().getInteger(saved::kOverCountVideo, 0), 1) << "a negative count starts again from 0";
+    store().setInteger(saved::lastScoreKey(7), INT_MIN);
+    store().setInteger(saved::bestScoreKey(7), -40);
+    EXPECT_EQ(saved::lastScore(7), 0);
+    EXPECT_EQ(saved::updateBestScore(7), 0);
 }
 
 TEST_F(SettingsKeys, SwitchKeysAreCrossedAndOnlyOneMeansOn) {

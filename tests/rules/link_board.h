@@ -13,6 +13,8 @@ using Cell = std::pair<int, int>; // column, row from the bottom
 
 class LinkBoardTest : public BoardSceneTest {
   protected:
+    using BoardSceneTest::BoardSceneTest;
+
     // A move level of three kinds whose only goal is a score.
     static constexpr int kMoveLevel = 2;
     // A level of 90 seconds, with a score goal.

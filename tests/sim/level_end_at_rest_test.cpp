@@ -2,6 +2,8 @@
 // after a reshuffle, `settle` comes back once a dialog is open, and `start` over the pause dialog plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "script_run.h"
 
 namespace {
@@ -55,6 +57,23 @@ TEST(SettleCommand, ComesBackWhenTheLastMoveWinsWithNoBoosterLeft) {
     ASSERT_EQ(run.dump(0)["pieces"][2][2]["type"], kind);
     EXPECT_EQ(run.dump(1)["dialogs"], nlohmann::json::array({"WinLayer"}));
     EXPECT_EQ(run.dump(1)["levelOver"], true);
+}
+
+TEST(StoredLevel, OutsideTheTablesIsOneLevelForTheBoardAndItsWinDialog) {
+    const ScriptRun run = runScript("leveldata 180 180^1#1|1:3@1000\n"
+                                    "layout 180 2|2|2^3|2|2^4|2|2\n"
+                                    "set PomelixCurrentLevel 181\n"
+                                    "start game\n"
+                                    "settle\n" +
+                                    kLink + "dump\n");
+    ASSERT_EQ(run.status, 0) << run.errors.front();
+    const nlohmann::json end = run.dump(0);
+    EXPECT_EQ(end["level"], 180);
+    EXPECT_EQ(end["dialogs"], nlohmann::json::array({"WinLayer"}));
+    EXPECT_EQ(end["settings"]["PomelixCurrentLevel"], 180);
+    EXPECT_EQ(end["settings"]["PomelixScore180"], 45);
+    EXPECT_NE(std::find(end["host"].begin(), end["host"].end(), "SetUmengWin(180,1)"), end["host"].end())
+        << end["host"].dump();
 }
 
 TEST(StartCommand, OverThePauseDialogPlaysOn) {
