@@ -122,6 +122,7 @@ void Director::drawFrame() {
 
 const DrawList& Director::buildDrawList() {
     drawList_.clear();
+    drawList_.setCullRect(Rect{getVisibleOrigin(), getVisibleSize()});
     if (running_) running_->visit(drawList_, Transform{}, 255);
     return drawList_;
 }

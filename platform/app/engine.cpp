@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/host/static_methods.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/particles/particle_cache.h"
 #include "platform/resources/content_files.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_cache.h"
@@ -53,6 +54,7 @@ struct Engine::Services {
     NotificationCenter notifications;
     TextureCache textures;
     SpriteFrameCache frames;
+    ParticleCache particles;
     std::unique_ptr<SoundPlayer> sound;
     Director director;
     FrameLoop loop;
@@ -83,6 +85,7 @@ Engine::~Engine() {
     s.notifications.clear();
     AutoreleasePool::current().drain();
     s.frames.removeAll();
+    s.particles.clear();
     s.textures.removeAllTextures();
     currentEngine = nullptr;
     services_.reset();
@@ -124,6 +127,9 @@ TextureCache& Engine::textures() {
 }
 SpriteFrameCache& Engine::frames() {
     return services_->frames;
+}
+ParticleCache& Engine::particles() {
+    return services_->particles;
 }
 SoundPlayer& Engine::sound() {
     return *services_->sound;

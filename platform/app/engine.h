@@ -24,6 +24,7 @@ class Director;
 class EventDispatcher;
 class FrameLoop;
 class NotificationCenter;
+class ParticleCache;
 class Scheduler;
 class SoundPlayer;
 class SpriteFrameCache;
@@ -67,6 +68,7 @@ class Engine {
     NotificationCenter& notifications();
     TextureCache& textures();
     SpriteFrameCache& frames();
+    ParticleCache& particles();
     SoundPlayer& sound();
     SettingsStore& settings();
     StaticMethods& host();

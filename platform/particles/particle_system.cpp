@@ -6,8 +6,7 @@
 #include <numbers>
 
 #include "platform/app/engine.h"
-#include "platform/particles/particle_texture.h"
-#include "platform/resources/content_files.h"
+#include "platform/particles/particle_cache.h"
 
 namespace px {
 namespace {
@@ -33,17 +32,15 @@ ParticleSystem::PositionType positionTypeOf(int written) {
 } // namespace
 
 bool ParticleSystem::init(const std::string& plist) {
-    const auto text = engine().content().readText(plist);
-    if (!text) return false;
-    auto description = parseParticleDescription(*text, plist);
-    if (!description) return false;
-    d_ = std::move(*description);
-    texture_ = particleTexture(d_, plist);
-    blend_ = d_.blendFuncDestination == kGlOne ? BlendMode::Additive : BlendMode::Alpha;
-    positionType_ = positionTypeOf(d_.positionType);
-    emissionRate_ = d_.particleLifespan > 0 ? float(d_.maxParticles) / d_.particleLifespan : 0;
-    particles_.reserve(size_t(std::max(d_.maxParticles, 0)));
-    setPosition(d_.sourcePosition);
+    const ParticleCache::Entry* cached = engine().particles().get(plist);
+    if (!cached) return false;
+    d_ = cached->description;
+    texture_ = cached->texture;
+    blend_ = d_->blendFuncDestination == kGlOne ? BlendMode::Additive : BlendMode::Alpha;
+    positionType_ = positionTypeOf(d_->positionType);
+    emissionRate_ = d_->particleLifespan > 0 ? float(d_->maxParticles) / d_->particleLifespan : 0;
+    particles_.reserve(size_t(std::max(d_->maxParticles, 0)));
+    setPosition(d_->sourcePosition);
     schedule("particles", [this](float dt) { advance(dt); });
     return true;
 }
@@ -86,15 +83,15 @@ Transform ParticleSystem::spaceToWorld(const Transform& toWorld) const {
 
 void ParticleSystem::emit() {
     Particle p{};
-    p.life = vary(d_.particleLifespan, d_.particleLifespanVariance);
+    p.life = vary(d_->particleLifespan, d_->particleLifespanVariance);
     if (p.life <= 0) return;
     p.origin = emitterOrigin();
-    p.offset = {d_.sourcePositionVariance.x * spread(), d_.sourcePositionVariance.y * spread()};
+    p.offset = {d_->sourcePositionVariance.x * spread(), d_->sourcePositionVariance.y * spread()};
 
-    const ParticleColor& s = d_.startColor;
-    const ParticleColor& sv = d_.startColorVariance;
-    const ParticleColor& e = d_.finishColor;
-    const ParticleColor& ev = d_.finishColorVariance;
+    const ParticleColor& s = d_->startColor;
+    const ParticleColor& sv = d_->startColorVariance;
+    const ParticleColor& e = d_->finishColor;
+    const ParticleColor& ev = d_->finishColorVariance;
     const float start[4] = {vary(s.r, sv.r), vary(s.g, sv.g), vary(s.b, sv.b), vary(s.a, sv.a)};
     const float end[4] = {vary(e.r, ev.r), vary(e.g, ev.g), vary(e.b, ev.b), vary(e.a, ev.a)};
     for (int i = 0; i < 4; ++i) {
@@ -102,36 +99,36 @@ void ParticleSystem::emit() {
         p.colorDelta[i] = (std::clamp(end[i], 0.0f, 1.0f) - p.color[i]) / p.life;
     }
 
-    p.size = std::max(0.0f, vary(d_.startParticleSize, d_.startParticleSizeVariance));
-    if (d_.finishParticleSize != kKeepStartSize)
+    p.size = std::max(0.0f, vary(d_->startParticleSize, d_->startParticleSizeVariance));
+    if (d_->finishParticleSize != kKeepStartSize)
         p.sizeDelta =
-            (std::max(0.0f, vary(d_.finishParticleSize, d_.finishParticleSizeVariance)) - p.size) / p.life;
-    p.rotation = vary(d_.rotationStart, d_.rotationStartVariance);
-    p.rotationDelta = (vary(d_.rotationEnd, d_.rotationEndVariance) - p.rotation) / p.life;
+            (std::max(0.0f, vary(d_->finishParticleSize, d_->finishParticleSizeVariance)) - p.size) / p.life;
+    p.rotation = vary(d_->rotationStart, d_->rotationStartVariance);
+    p.rotationDelta = (vary(d_->rotationEnd, d_->rotationEndVariance) - p.rotation) / p.life;
 
-    const float angle = radians(vary(d_.angle, d_.angleVariance));
-    if (d_.emitterType == EmitterType::Gravity) {
-        const float speed = vary(d_.speed, d_.speedVariance);
+    const float angle = radians(vary(d_->angle, d_->angleVariance));
+    if (d_->emitterType == EmitterType::Gravity) {
+        const float speed = vary(d_->speed, d_->speedVariance);
         p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
-        p.radialAccel = vary(d_.radialAcceleration, d_.radialAccelVariance);
-        p.tangentialAccel = vary(d_.tangentialAcceleration, d_.tangentialAccelVariance);
-        if (d_.rotationIsDir)
+        p.radialAccel = vary(d_->radialAcceleration, d_->radialAccelVariance);
+        p.tangentialAccel = vary(d_->tangentialAcceleration, d_->tangentialAccelVariance);
+        if (d_->rotationIsDir)
             p.rotation = -std::atan2(p.velocity.y, p.velocity.x) * 180 / std::numbers::pi_v<float>;
     } else {
-        p.radius = vary(d_.maxRadius, d_.maxRadiusVariance);
-        p.radiusDelta = (vary(d_.minRadius, d_.minRadiusVariance) - p.radius) / p.life;
+        p.radius = vary(d_->maxRadius, d_->maxRadiusVariance);
+        p.radiusDelta = (vary(d_->minRadius, d_->minRadiusVariance) - p.radius) / p.life;
         p.angle = angle;
-        p.angleDelta = radians(vary(d_.rotatePerSecond, d_.rotatePerSecondVariance));
+        p.angleDelta = radians(vary(d_->rotatePerSecond, d_->rotatePerSecondVariance));
     }
     particles_.push_back(p);
 }
 
 void ParticleSystem::move(Particle& p, float dt) const {
-    if (d_.emitterType == EmitterType::Gravity) {
+    if (d_->emitterType == EmitterType::Gravity) {
         const float length = std::hypot(p.offset.x, p.offset.y);
         const Vec2 outward = length > 0 ? p.offset * (1 / length) : Vec2{};
         const Vec2 tangent{-outward.y, outward.x};
-        p.velocity = p.velocity + (outward * p.radialAccel + tangent * p.tangentialAccel + d_.gravity) * dt;
+        p.velocity = p.velocity + (outward * p.radialAccel + tangent * p.tangentialAccel + d_->gravity) * dt;
         p.offset = p.offset + p.velocity * dt;
     } else {
         p.angle += p.angleDelta * dt;
@@ -149,13 +146,13 @@ void ParticleSystem::advance(float dt) {
     if (active_ && emissionRate_ > 0) {
         const float interval = 1 / emissionRate_;
         emitDebt_ += dt;
-        while (particles_.size() < size_t(std::max(d_.maxParticles, 0)) && emitDebt_ > interval) {
+        while (particles_.size() < size_t(std::max(d_->maxParticles, 0)) && emitDebt_ > interval) {
             emit();
             emitDebt_ -= interval;
         }
         emitDebt_ = std::min(emitDebt_, interval); // a full system does not save up a burst
         elapsed_ += dt;
-        if (d_.duration >= 0 && elapsed_ > d_.duration) stopSystem();
+        if (d_->duration >= 0 && elapsed_ > d_->duration) stopSystem();
     }
     for (Particle& p : particles_)
         p.life -= dt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ class ParticleSystem : public Node {
     void emit();
     void move(Particle& p, float dt) const;
 
-    ParticleDescription d_;
+    std::shared_ptr<const ParticleDescription> d_; // shared by every system of its file
     RefPtr<Texture> texture_;
     BlendMode blend_ = BlendMode::Alpha;
     PositionType positionType_ = PositionType::Free;

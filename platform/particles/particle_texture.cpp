@@ -1,8 +1,6 @@
 // The picture a particle description asks for.
 #include "platform/particles/particle_texture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -37,8 +35,8 @@ bool isTiff(const std::vector<uint8_t>& bytes) {
            (std::memcmp(bytes.data(), "II*\0", 4) == 0 || std::memcmp(bytes.data(), "MM\0*", 4) == 0);
 }
 
-Texture* decodeEmbedded(const std::vector<uint8_t>& bytes, const std::string& plist) {
-    auto decoded = decodeImage(bytes.data(), bytes.size());
+Texture* decodeEmbedded(const std::vector<uint8_t>& bytes, const std::string& plist, std::string& fault) {
+    auto decoded = decodeImage(bytes.data(), bytes.size(), fault);
     if (!decoded) return nullptr;
     return Texture::create(plist + "#embedded", decoded->width, decoded->height, std::move(decoded->pixels));
 }
@@ -57,8 +55,9 @@ Texture* particleTexture(const ParticleDescription& description, const std::stri
                 plist.c_str());
             return roundDot();
         }
-        if (Texture* texture = decodeEmbedded(description.textureImageData, plist)) return texture;
-        log("%s: cannot decode the embedded texture (%s); drawing round dots", plist.c_str(), IMG_GetError());
+        std::string fault;
+        if (Texture* texture = decodeEmbedded(description.textureImageData, plist, fault)) return texture;
+        log("%s: cannot decode the embedded texture (%s); drawing round dots", plist.c_str(), fault.c_str());
         return roundDot();
     } else {
         log("%s: texture file \"%s\" not found and none embedded; drawing round dots", plist.c_str(),

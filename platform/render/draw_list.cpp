@@ -1,7 +1,19 @@
-// Batch counting of the frame's quads.
+// Culling and batch counting of the frame's quads.
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 namespace px {
+
+bool DrawList::overlaps(const DrawQuad& quad, const Rect& rect) {
+    float minX = quad.vertices[0].position.x, maxX = minX;
+    float minY = quad.vertices[0].position.y, maxY = minY;
+    for (const DrawVertex& v : quad.vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    return maxX > rect.minX() && minX < rect.maxX() && maxY > rect.minY() && minY < rect.maxY();
+}
 
 size_t DrawList::batchCount() const {
     size_t batches = 0;

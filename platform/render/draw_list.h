@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -31,14 +32,22 @@ struct DrawQuad {
 class DrawList {
   public:
     void clear() { quads_.clear(); }
-    void add(const DrawQuad& quad) { quads_.push_back(quad); }
+    // Quads wholly outside this world rectangle are dropped as they are added: none of them would show,
+    // and a paged screen keeps most of its pages off the screen.
+    void setCullRect(std::optional<Rect> rect) { cull_ = rect; }
+    void add(const DrawQuad& quad) {
+        if (!cull_ || overlaps(quad, *cull_)) quads_.push_back(quad);
+    }
     const std::vector<DrawQuad>& quads() const { return quads_; }
     size_t size() const { return quads_.size(); }
     // Consecutive quads sharing texture and blend: the draw calls a batching backend makes.
     size_t batchCount() const;
 
   private:
+    static bool overlaps(const DrawQuad& quad, const Rect& rect);
+
     std::vector<DrawQuad> quads_;
+    std::optional<Rect> cull_;
 };
 
 } // namespace px

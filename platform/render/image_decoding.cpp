@@ -1,26 +1,35 @@
-// Picture decoding with SDL2_image into RGBA8; needs no video device.
+// Picks the decoder by the file's signature and checks the declared size before pixels are allocated.
 #include "platform/render/image_decoding.h"
 
-#include <SDL_image.h>
-
-#include <climits>
 #include <cstring>
+
+#include "platform/render/jpeg_decoding.h"
+#include "platform/render/png_decoding.h"
 
 namespace px {
 
-std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size) {
-    if (size > size_t(INT_MAX)) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    DecodedImage out{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * size_t(rgba->h) * 4)};
-    const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixels.data() + size_t(y) * row,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
-    SDL_FreeSurface(rgba);
-    return out;
+bool acceptImageSize(long width, long height, std::string& fault) {
+    if (width <= 0 || height <= 0) {
+        fault = "the picture declares a size of " + std::to_string(width) + " x " + std::to_string(height);
+        return false;
+    }
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        fault = "the picture declares " + std::to_string(width) + " x " + std::to_string(height) +
+                ", more than " + std::to_string(kMaxImageSide) + " on a side";
+        return false;
+    }
+    return true;
+}
+
+std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size, std::string& fault) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr uint8_t kJpeg[] = {0xff, 0xd8, 0xff};
+    if (size >= sizeof kPng && std::memcmp(bytes, kPng, sizeof kPng) == 0)
+        return decodePng(bytes, size, fault);
+    if (size >= sizeof kJpeg && std::memcmp(bytes, kJpeg, sizeof kJpeg) == 0)
+        return decodeJpeg(bytes, size, fault);
+    fault = "not a PNG or JPEG picture";
+    return std::nullopt;
 }
 
 } // namespace px

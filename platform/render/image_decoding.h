@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace px {
@@ -14,7 +15,15 @@ struct DecodedImage {
     std::vector<uint8_t> pixels; // RGBA, rows from the top
 };
 
-// nullopt when the bytes are no picture SDL2_image can read (IMG_GetError() tells why).
-std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size);
+// Larger pictures are refused from their header, before any pixel memory is asked for: a forged header
+// would otherwise ask for gigabytes. Twice the largest sheet a phone's GPU takes.
+constexpr int kMaxImageSide = 8192;
+
+// The check every decoder makes between reading the header and allocating pixels; false sets `fault`.
+bool acceptImageSize(long width, long height, std::string& fault);
+
+// The pixels are decoded straight into the one buffer returned. nullopt when the bytes are no PNG or JPEG
+// picture, are damaged, or declare a side above kMaxImageSide; `fault` then says why.
+std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size, std::string& fault);
 
 } // namespace px

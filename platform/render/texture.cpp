@@ -22,10 +22,4 @@ bool Texture::init(std::string key, int width, int height, std::vector<uint8_t> 
     return true;
 }
 
-void Texture::setNearestFilter(bool nearest) {
-    if (nearest == nearest_) return;
-    nearest_ = nearest;
-    ++revision_;
-}
-
 } // namespace px

@@ -20,10 +20,13 @@ class Texture : public Ref {
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
+    // Empty once released.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Frees the decoded copy once a backend holds the only one it needs (the desktop window's upload).
+    void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
-    // Nearest-neighbour sampling instead of smoothing.
-    void setNearestFilter(bool nearest);
+    // Nearest-neighbour sampling instead of smoothing; backends apply it to their upload.
+    void setNearestFilter(bool nearest) { nearest_ = nearest; }
     bool nearestFilter() const { return nearest_; }
 
     // Opaque per-backend data (an uploaded texture), owned by the texture.
@@ -32,8 +35,6 @@ class Texture : public Ref {
     };
     BackendData* backendData() const { return backendData_.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) { backendData_ = std::move(data); }
-    // Bumped when pixels or filtering change so backends re-upload.
-    uint32_t revision() const { return revision_; }
 
     bool init(std::string key, int width, int height, std::vector<uint8_t> pixels);
 
@@ -43,7 +44,6 @@ class Texture : public Ref {
     int height_ = 0;
     std::vector<uint8_t> pixels_;
     bool nearest_ = false;
-    uint32_t revision_ = 0;
     std::unique_ptr<BackendData> backendData_;
 };
 

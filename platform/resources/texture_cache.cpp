@@ -1,7 +1,5 @@
-// Picture decoding with SDL2_image, a worker thread for asynchronous loads and in-order delivery.
+// Picture decoding, a worker thread for asynchronous loads and in-order delivery.
 #include "platform/resources/texture_cache.h"
-
-#include <SDL_image.h>
 
 #include <condition_variable>
 #include <deque>
@@ -20,8 +18,9 @@ namespace {
 std::optional<DecodedImage> decode(const ContentFiles& content, const std::string& file) {
     auto bytes = content.readBytes(file);
     if (!bytes) return std::nullopt;
-    auto decoded = decodeImage(bytes->data(), bytes->size());
-    if (!decoded) log("texture: cannot decode \"%s\": %s", file.c_str(), IMG_GetError());
+    std::string fault;
+    auto decoded = decodeImage(bytes->data(), bytes->size(), fault);
+    if (!decoded) log("texture: cannot decode \"%s\": %s", file.c_str(), fault.c_str());
     return decoded;
 }
 
@@ -60,8 +59,6 @@ struct TextureCache::Impl {
             request->finished = true;
             finishedOne.notify_all();
         }
-        // SDL keeps this thread's error text in storage it frees only for its own threads.
-        SDL_TLSCleanup();
     }
 
     Texture* store(const std::string& file, DecodedImage decoded) {
@@ -85,9 +82,7 @@ struct TextureCache::Impl {
 };
 
 TextureCache::TextureCache(const ContentFiles& content, bool deterministic)
-    : impl_(std::make_unique<Impl>(content, deterministic)) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+    : impl_(std::make_unique<Impl>(content, deterministic)) {}
 
 TextureCache::~TextureCache() = default;
 

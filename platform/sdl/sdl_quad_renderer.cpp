@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/app/director.h"
-#include "platform/sdl/sdl_texture_store.h"
 
 namespace px {
 
@@ -62,8 +61,8 @@ PixelMapping PixelMapping::of(const Director& director) {
     return {viewport, director.getVisibleOrigin(), scale};
 }
 
-SdlQuadRenderer::SdlQuadRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_shared<SdlTextureStore>(renderer)) {
+SdlQuadRenderer::SdlQuadRenderer(SDL_Renderer* renderer, SdlTextureStore::AfterUpload afterUpload)
+    : renderer_(renderer), textures_(std::make_shared<SdlTextureStore>(renderer, afterUpload)) {
     SDL_RendererInfo info{};
     splitLargeQuads_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }

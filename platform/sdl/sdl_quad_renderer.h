@@ -8,11 +8,11 @@
 
 #include "platform/core/geometry.h"
 #include "platform/render/draw_list.h"
+#include "platform/sdl/sdl_texture_store.h"
 
 namespace px {
 
 class Director;
-class SdlTextureStore;
 
 // Design (world) coordinates, y up, to the renderer's pixels, y down, over the director's viewport.
 struct PixelMapping {
@@ -30,7 +30,8 @@ struct PixelMapping {
 class SdlQuadRenderer {
   public:
     // The renderer must outlive this object.
-    explicit SdlQuadRenderer(SDL_Renderer* renderer);
+    explicit SdlQuadRenderer(SDL_Renderer* renderer, SdlTextureStore::AfterUpload afterUpload =
+                                                         SdlTextureStore::AfterUpload::KeepPixels);
     ~SdlQuadRenderer();
     SdlQuadRenderer(const SdlQuadRenderer&) = delete;
     SdlQuadRenderer& operator=(const SdlQuadRenderer&) = delete;

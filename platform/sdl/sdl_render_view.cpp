@@ -1,4 +1,4 @@
-// Opening the window and presenting frames on it.
+// Opening the window, presenting frames on it and reading them back.
 #include "platform/sdl/sdl_render_view.h"
 
 #include "platform/core/log.h"
@@ -24,7 +24,8 @@ std::unique_ptr<SdlRenderView> SdlRenderView::open(const std::string& title, int
 
 SdlRenderView::SdlRenderView(SdlWindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)),
-      quads_(std::make_unique<SdlQuadRenderer>(renderer_.get())) {}
+      quads_(
+          std::make_unique<SdlQuadRenderer>(renderer_.get(), SdlTextureStore::AfterUpload::ReleasePixels)) {}
 
 SdlRenderView::~SdlRenderView() = default;
 
@@ -45,8 +46,19 @@ void SdlRenderView::present(const DrawList& list, const Director& director) {
     SDL_RenderPresent(renderer_.get());
 }
 
+// Read back from the window's own renderer: its textures no longer have the decoded pixels another
+// renderer would need.
 bool SdlRenderView::screenshot(const DrawList& list, const Director& director, const std::string& pngPath) {
-    return writeScreenshotPng(list, director, pngPath);
+    quads_->draw(list, PixelMapping::of(director));
+    const Size frame = frameSize();
+    SdlSurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, int(frame.width), int(frame.height), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                         surface->pitch) != 0) {
+        log("%s: cannot read the window back: %s", pngPath.c_str(), SDL_GetError());
+        return false;
+    }
+    return savePng(surface.get(), pngPath);
 }
 
 } // namespace px

@@ -36,14 +36,17 @@ SdlSurfacePtr renderToSurface(const DrawList& list, const Director& director) {
     return surface;
 }
 
-bool writeScreenshotPng(const DrawList& list, const Director& director, const std::string& pngPath) {
-    const SdlSurfacePtr surface = renderToSurface(list, director);
-    if (!surface) return false;
-    if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
+bool savePng(SDL_Surface* surface, const std::string& pngPath) {
+    if (IMG_SavePNG(surface, pngPath.c_str()) != 0) {
         log("%s: cannot write the screenshot: %s", pngPath.c_str(), SDL_GetError());
         return false;
     }
     return true;
+}
+
+bool writeScreenshotPng(const DrawList& list, const Director& director, const std::string& pngPath) {
+    const SdlSurfacePtr surface = renderToSurface(list, director);
+    return surface && savePng(surface.get(), pngPath);
 }
 
 } // namespace px

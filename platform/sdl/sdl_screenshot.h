@@ -13,6 +13,8 @@ class DrawList;
 
 // The frame as a player would see it, at the director's frame size; null (with a log line) on failure.
 SdlSurfacePtr renderToSurface(const DrawList& list, const Director& director);
+// False, with one log line naming the file, when writing fails.
+bool savePng(SDL_Surface* surface, const std::string& pngPath);
 // False, with one log line naming the file, when drawing or writing fails.
 bool writeScreenshotPng(const DrawList& list, const Director& director, const std::string& pngPath);
 

@@ -1,4 +1,4 @@
-// Lazy upload of engine textures to SDL textures, with their filtering.
+// Lazy upload of engine textures to SDL textures; a filter change only sets the scale mode.
 #include "platform/sdl/sdl_texture_store.h"
 
 #include <algorithm>
@@ -6,6 +6,13 @@
 #include "platform/core/log.h"
 
 namespace px {
+namespace {
+
+SDL_ScaleMode scaleMode(bool nearest) {
+    return nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+} // namespace
 
 SdlTextureStore::~SdlTextureStore() = default;
 
@@ -18,14 +25,18 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
         const_cast<Texture&>(texture).setBackendData(std::move(fresh));
     }
     auto found = uploads_.find(slot);
-    if (found != uploads_.end() && found->second.revision == texture.revision())
-        return found->second.texture.get();
     if (found == uploads_.end()) {
         slot->addStore(shared_from_this());
-        found = uploads_.emplace(slot, Upload{}).first;
+        found = uploads_.emplace(slot, Upload{upload(texture), texture.nearestFilter()}).first;
+        if (found->second.texture && afterUpload_ == AfterUpload::ReleasePixels)
+            const_cast<Texture&>(texture).releasePixels();
     }
-    found->second = Upload{upload(texture), texture.revision()};
-    return found->second.texture.get();
+    Upload& made = found->second;
+    if (made.texture && made.nearest != texture.nearestFilter()) {
+        made.nearest = texture.nearestFilter();
+        SDL_SetTextureScaleMode(made.texture.get(), scaleMode(made.nearest));
+    }
+    return made.texture.get();
 }
 
 SdlTexturePtr SdlTextureStore::upload(const Texture& texture) const {
@@ -39,7 +50,7 @@ SdlTexturePtr SdlTextureStore::upload(const Texture& texture) const {
         log("%s: texture upload failed: %s", texture.key().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(made.get(), texture.nearestFilter() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(made.get(), scaleMode(texture.nearestFilter()));
     return made;
 }
 

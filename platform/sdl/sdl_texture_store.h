@@ -1,4 +1,4 @@
-// The SDL textures one renderer made from engine textures, uploaded on first use and on every change.
+// The SDL textures one renderer made from engine textures: uploaded once, their filtering kept up to date.
 #pragma once
 
 #include <memory>
@@ -15,12 +15,16 @@ class SdlTextureSlot;
 // with it through the slot in its backend data.
 class SdlTextureStore : public std::enable_shared_from_this<SdlTextureStore> {
   public:
-    explicit SdlTextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // ReleasePixels: the decoded copy is freed after a successful upload, for a renderer that draws every
+    // frame there is (the window); screenshot renderers keep it, as they upload again each time.
+    enum class AfterUpload { KeepPixels, ReleasePixels };
+    SdlTextureStore(SDL_Renderer* renderer, AfterUpload afterUpload)
+        : renderer_(renderer), afterUpload_(afterUpload) {}
     ~SdlTextureStore();
     SdlTextureStore(const SdlTextureStore&) = delete;
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
-    // nullptr when the texture cannot be made (logged once per revision).
+    // nullptr when the texture cannot be made (logged once).
     SDL_Texture* get(const Texture& texture);
     size_t size() const { return uploads_.size(); }
 
@@ -28,12 +32,13 @@ class SdlTextureStore : public std::enable_shared_from_this<SdlTextureStore> {
     friend class SdlTextureSlot;
     struct Upload {
         SdlTexturePtr texture;
-        uint32_t revision = 0;
+        bool nearest = false;
     };
     void forget(const SdlTextureSlot* slot) { uploads_.erase(slot); }
     SdlTexturePtr upload(const Texture& texture) const;
 
     SDL_Renderer* renderer_;
+    AfterUpload afterUpload_;
     std::unordered_map<const SdlTextureSlot*, Upload> uploads_;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/actions/interval_actions.h"
 #include "platform/app/director.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
 #include "support/headless_game.h"
 
 namespace px {
@@ -92,6 +94,29 @@ TEST(Director, ShowAllFitsTheDesignAreaInsideTheFrame) {
         EXPECT_EQ(director.getViewportInPixels(), c.viewport);
         EXPECT_EQ(director.pixelToWorld(c.pixel), c.world);
         EXPECT_EQ(director.getVisibleSize(), (Size{480, 800}));
+    }
+}
+
+TEST(Director, TheDrawListLeavesOutQuadsWhollyOffTheScreen) {
+    testing::HeadlessGame game;
+    Scene* scene = game.runScene();
+    auto* texture = Texture::create("white", 4, 4, std::vector<uint8_t>(64, 255));
+    const struct {
+        Vec2 centre; // of a 60 x 60 sprite
+        bool drawn;
+    } cases[] = {
+        {{240, 400}, true},   {{-20, 400}, true},   {{240, 820}, true},    // inside, across an edge
+        {{-31, 400}, false},  {{510, 400}, false},  {{240, -30}, false},   // off, or only touching
+        {{1200, 400}, false}, {{240, 2400}, false}, {{-700, -700}, false}, // pages away
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(15);
+        sprite->setPosition(c.centre);
+        scene->addChild(sprite);
+        const DrawList& list = game.engine().director().buildDrawList();
+        EXPECT_EQ(list.size(), c.drawn ? 1u : 0u) << c.centre.x << ", " << c.centre.y;
+        scene->removeAllChildren();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "launch/load_scene.h"
 #include "launch/settings_keys.h"
+#include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/storage/settings_store.h"
@@ -189,6 +190,28 @@ TEST_F(LevelSelectTest, DraggedPagesFollowTheFingerWithinTheirBounds) {
     EXPECT_LE(page(10)->getPositionX(), 0);
     EXPECT_GE(page(10)->getPositionX(), -20);
     game.touchUp(0, {0, 400});
+}
+
+TEST_F(LevelSelectTest, OnlyThePageOnTheScreenIsSentToTheRenderer) {
+    winLevels(40);
+    LevelScene* levels = open();
+    for (int shown : {0, 1, 10}) {
+        levels->curPage = shown;
+        levels->UpdatePos(LevelScene::kPlaceAtOnce);
+        game.stepFrames(1);
+        px::DrawList everything; // no cull rectangle
+        runningScene()->visit(everything, px::Transform{}, 255);
+        std::vector<px::DrawQuad> onScreen;
+        for (const px::DrawQuad& q : everything.quads()) {
+            float minX = q.vertices[0].position.x, maxX = minX;
+            for (const px::DrawVertex& v : q.vertices)
+                minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+            if (maxX > 0 && minX < 480) onScreen.push_back(q);
+        }
+        const auto& sent = game.engine().director().getDrawList().quads();
+        EXPECT_EQ(sent.size(), onScreen.size()) << "page " << shown;
+        EXPECT_GE(everything.size() - sent.size(), size_t(160)) << "page " << shown;
+    }
 }
 
 TEST_F(LevelSelectTest, TheBackKeyReturnsToTheMainMenu) {

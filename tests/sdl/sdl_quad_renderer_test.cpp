@@ -67,12 +67,39 @@ TEST(SdlQuadRenderer, UploadsLiveAsLongAsTheirTextureAndTheirRenderer) {
     px::DrawList list;
     list.add(quad(longLived.get()));
     renderer->draw(list, mapping);
-    longLived->setNearestFilter(true); // a new revision: uploaded again, not added twice
+    longLived->setNearestFilter(true);
     renderer->draw(list, mapping);
     EXPECT_EQ(renderer->textures().size(), 1u);
     renderer.reset(); // the renderer goes first; the texture must not reach for its upload later
     game.stepFrames(1);
     longLived.reset();
+}
+
+TEST(SdlTextureStore, AFilterChangeKeepsTheUploadAndOnlyTheWindowDropsTheDecodedCopy) {
+    px::testing::HeadlessGame game;
+    SoftwareTarget target;
+    for (const auto after :
+         {px::SdlTextureStore::AfterUpload::KeepPixels, px::SdlTextureStore::AfterUpload::ReleasePixels}) {
+        const bool releases = after == px::SdlTextureStore::AfterUpload::ReleasePixels;
+        px::RefPtr<px::Texture> texture(sdltest::checker());
+        auto store = std::make_shared<px::SdlTextureStore>(target.renderer.get(), after);
+        SDL_Texture* first = store->get(*texture);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(texture->pixels().empty(), releases);
+        EXPECT_EQ(texture->width(), 64) << "the size stays for layout";
+
+        texture->setNearestFilter(true);
+        EXPECT_EQ(store->get(*texture), first) << "not uploaded again";
+        SDL_ScaleMode mode{};
+        SDL_GetTextureScaleMode(first, &mode);
+        EXPECT_EQ(mode, SDL_ScaleModeNearest);
+        texture->setNearestFilter(false);
+        EXPECT_EQ(store->get(*texture), first);
+        SDL_GetTextureScaleMode(first, &mode);
+        EXPECT_EQ(mode, SDL_ScaleModeLinear);
+        EXPECT_EQ(store->size(), 1u);
+    }
+    EXPECT_TRUE(game.takeLog().empty());
 }
 
 TEST(SdlQuadRenderer, ScreenFillingPicturesOnTheSoftwareRendererAreDrawnWhole) {

@@ -118,9 +118,16 @@ TEST_F(WidgetTest, EmbeddedPngIsDecodedWhenTheNamedFileIsAbsent) {
     EXPECT_EQ(system->getTexture()->pixels()[0], 255);
     EXPECT_EQ(system->getTexture()->pixels()[1], 0);
     EXPECT_EQ(system->getBlendMode(), px::BlendMode::Alpha);
+
+    // Read and decoded once: later systems share the first reading, whatever the file says now.
+    writeContent("embedded.plist", "not a plist");
+    auto* again = ParticleSystem::create("embedded.plist");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getTexture(), system->getTexture());
+    EXPECT_TRUE(px::takeLogLines().empty());
 }
 
-TEST_F(WidgetTest, MissingOrMalformedParticleFilesLogOneLineAndGiveNothing) {
+TEST_F(WidgetTest, MissingOrMalformedParticleFilesLogOneLineOnceAndGiveNothing) {
     writeContent("sheet.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
     for (const std::string name : {"absent.plist", "sheet.plist"}) {
         SCOPED_TRACE(name);
@@ -128,6 +135,8 @@ TEST_F(WidgetTest, MissingOrMalformedParticleFilesLogOneLineAndGiveNothing) {
         const auto lines = px::takeLogLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(name), std::string::npos) << lines[0];
+        EXPECT_EQ(ParticleSystem::create(name), nullptr);
+        EXPECT_TRUE(px::takeLogLines().empty()) << "a fault is told once, not at every flight";
     }
 }
 
