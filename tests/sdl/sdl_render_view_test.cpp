@@ -24,7 +24,7 @@ TEST(SdlRenderView, DropsDecodedPixelsOnceUploadedAndStillTakesScreenshots) {
         ASSERT_TRUE(video.ready()) << video.error();
         px::EngineOptions options;
         options.contentRoot = POMELIX_CONTENT_DIR;
-        options.backend = std::make_unique<px::SdlBackend>(px::Size{240, 400});
+        options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{{240, 400}});
         px::Engine engine(std::move(options));
         px::Director& director = engine.director();
         director.setView(engine.backend().createView("view test"));
@@ -37,7 +37,8 @@ TEST(SdlRenderView, DropsDecodedPixelsOnceUploadedAndStillTakesScreenshots) {
         sprite->setScale(2);
         scene->addChild(sprite);
         director.runWithScene(scene);
-        director.step(1.0f / 60);
+        director.update(1.0f / 60);
+        director.drawFrame();
         EXPECT_TRUE(checker->pixels().empty());
 
         const auto file = std::filesystem::path(testing::TempDir()) / "pomelix-window-shot.png";
