@@ -2,6 +2,7 @@
 #include "launch/pomelix_app.h"
 
 #include "host/tarn_ad_sdk.h"
+#include "launch/content_set.h"
 #include "launch/design_size.h"
 #include "launch/load_scene.h"
 #include "launch/settings_keys.h"
@@ -27,6 +28,7 @@ bool PomelixApp::start() {
     saved::recordScreenScale(visible.width, visible.height);
 
     director.setDesignResolution(launch::fitDesignToFrame(frame), px::FitPolicy::ShowAll);
+    launch::useContentSetForFrame();
     director.setProjection2D();
     director.runWithScene(LoadScene::createScene(LoadScene::kLaunchMode));
     return true;

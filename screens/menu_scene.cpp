@@ -9,6 +9,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/nodefile/node_file.h"
+#include "platform/scene/sprite.h"
 #include "screens/button_sound.h"
 #include "screens/node_children.h"
 #include "screens/scene_holding.h"
@@ -32,6 +33,9 @@ bool MenuScene::init() {
     if (!root) return false;
     root->setContentSize(px::director().getVisibleSize());
     px::layoutNodeFile(root);
+    // The background is drawn for the design size; it covers any other visible size.
+    if (auto* background = dynamic_cast<px::Sprite*>(root->findChild("background")))
+        MyClass::ScaleSprite(background);
     addChild(root);
 
     wireButtons(root);

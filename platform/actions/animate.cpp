@@ -28,7 +28,7 @@ void Animation::addSpriteFrameWithName(const std::string& frameName) {
 
 void Animation::addSpriteFrameWithFile(const std::string& file) {
     if (Texture* texture = textures().addImage(file))
-        frames_.emplace_back(SpriteFrame::create(texture, {{0, 0}, texture->size()}));
+        frames_.emplace_back(SpriteFrame::create(texture, {{0, 0}, texture->contentSize()}));
 }
 
 bool Animate::init(Animation* animation) {

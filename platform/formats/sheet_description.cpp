@@ -194,6 +194,12 @@ SheetMetadata readMetadata(const PlistDict& root) {
         if (!parsed) fail("malformed texture size \"" + *size + "\"");
         out.textureSize = *parsed;
     }
+    if (const auto* pages = metadata->array("pages"))
+        for (const auto& page : *pages) {
+            const auto* name = page.string();
+            if (!name) fail("a page of the sheet is not a file name");
+            out.pages.push_back(*name);
+        }
     return out;
 }
 

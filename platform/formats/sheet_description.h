@@ -47,6 +47,8 @@ struct SheetMetadata {
     std::string textureFileName;
     // Zero when the description does not give it.
     Size textureSize;
+    // Descriptions of further textures of the same sheet, for sheets larger than one texture.
+    std::vector<std::string> pages;
 };
 
 struct SheetDescription {

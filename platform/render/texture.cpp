@@ -22,4 +22,15 @@ bool Texture::init(std::string key, int width, int height, std::vector<uint8_t> 
     return true;
 }
 
+void Texture::setScale(float pixelsPerUnit, float reduction, Size contentSize) {
+    if (!(pixelsPerUnit > 0 && reduction > 0)) {
+        log("Texture \"%s\": scale %f x %f is not positive", key_.c_str(), double(pixelsPerUnit),
+            double(reduction));
+        return;
+    }
+    pixelsPerUnit_ = pixelsPerUnit;
+    reduction_ = reduction;
+    contentSize_ = contentSize;
+}
+
 } // namespace px

@@ -17,9 +17,17 @@ class Texture : public Ref {
     static Texture* create(std::string key, int width, int height, std::vector<uint8_t> pixels);
 
     const std::string& key() const { return key_; }
+    // Texels, as uploaded.
     int width() const { return width_; }
     int height() const { return height_; }
-    Size size() const { return {float(width_), float(height_)}; }
+    // Design units the texel grid spans, and the units of the picture itself (less when it was padded).
+    Size size() const { return {float(width_) / texelsPerUnit(), float(height_) / texelsPerUnit()}; }
+    Size contentSize() const { return contentSize_.width > 0 ? contentSize_ : size(); }
+    // Pixels per design unit of the file the texture was made from (2 for the twice-as-large content), and
+    // texels per file pixel (below 1 when it was reduced on loading). Sheet rectangles are file pixels.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    float texelsPerUnit() const { return pixelsPerUnit_ * reduction_; }
+    void setScale(float pixelsPerUnit, float reduction, Size contentSize);
     // Empty once released.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Frees the decoded copy once a backend holds the only one it needs (the desktop window's upload).
@@ -43,6 +51,9 @@ class Texture : public Ref {
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    float pixelsPerUnit_ = 1;
+    float reduction_ = 1;
+    Size contentSize_;
     bool nearest_ = false;
     std::unique_ptr<BackendData> backendData_;
 };

@@ -25,28 +25,53 @@ SpriteFrameCache::SpriteFrameCache(const ContentFiles& content, TextureCache& te
     : content_(content), textures_(textures) {}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture* texture) {
-    const auto text = content_.readText(plist);
+    return addSheet(plist, texture, 0);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plist, Texture* texture, int depth) {
+    // The description drawn at the same scale as the texture, from the same content set.
+    const std::string file = textures_.pictureSet().locate(content_, plist).path;
+    const auto text = content_.readText(file);
     if (!text) return false;
-    const auto sheet = parseSheetDescription(*text, plist);
+    const auto sheet = parseSheetDescription(*text, file);
     if (!sheet) return false;
     if (!texture) {
-        const auto file = sheetTextureName(plist, sheet->metadata);
-        if (!file) {
-            log("%s: texture file \"%s\" lies outside the content folder", plist.c_str(),
+        const auto picture = sheetTextureName(plist, sheet->metadata);
+        if (!picture) {
+            log("%s: texture file \"%s\" lies outside the content folder", file.c_str(),
                 sheet->metadata.textureFileName.c_str());
             return false;
         }
-        texture = textures_.addImage(*file);
+        texture = textures_.addImage(*picture);
         if (!texture) return false;
     }
+    // Sheet rectangles are pixels of the file; frames are design units.
+    const float perUnit = texture->pixelsPerUnit();
+    const auto units = [perUnit](Rect r) {
+        return Rect{{r.origin.x / perUnit, r.origin.y / perUnit},
+                    {r.size.width / perUnit, r.size.height / perUnit}};
+    };
     for (const auto& entry : sheet->frames) {
         auto* frame =
-            SpriteFrame::create(texture, entry.textureRect, entry.rotated, entry.offset, entry.sourceSize);
+            SpriteFrame::create(texture, units(entry.textureRect), entry.rotated,
+                                {entry.offset.x / perUnit, entry.offset.y / perUnit},
+                                {entry.sourceSize.width / perUnit, entry.sourceSize.height / perUnit});
         addSpriteFrame(frame, entry.name);
         for (const auto& alias : entry.aliases)
             addSpriteFrame(frame, alias);
     }
-    return true;
+    bool all = true;
+    for (const auto& page : sheet->metadata.pages) {
+        const auto path = resolveInsideTree(folderOf(plist), page);
+        if (!path || depth >= kMaxPages) {
+            log("%s: page \"%s\" %s", file.c_str(), page.c_str(),
+                path ? "is one page too many" : "lies outside the content folder");
+            all = false;
+            continue;
+        }
+        all = addSheet(*path, nullptr, depth + 1) && all;
+    }
+    return all;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -16,8 +16,9 @@ class SpriteFrameCache {
   public:
     SpriteFrameCache(const ContentFiles& content, TextureCache& textures);
 
-    // Registers every frame of the sheet on the given texture (or on its own texture file when null).
-    // False, with one log line, when the description is missing or malformed.
+    // Registers every frame of the sheet on the given texture (or on its own texture file when null), and
+    // the frames of the sheet's further pages on theirs. The description comes from the content set the
+    // pictures do. False, with one log line, when a description is missing or malformed.
     bool addSpriteFramesWithFile(const std::string& plist, Texture* texture = nullptr);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
@@ -25,6 +26,9 @@ class SpriteFrameCache {
     void removeAll() { frames_.clear(); }
 
   private:
+    static constexpr int kMaxPages = 8;
+    bool addSheet(const std::string& plist, Texture* texture, int depth);
+
     const ContentFiles& content_;
     TextureCache& textures_;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;

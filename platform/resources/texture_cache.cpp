@@ -9,19 +9,40 @@
 
 #include "platform/core/log.h"
 #include "platform/render/image_decoding.h"
+#include "platform/render/image_halving.h"
 #include "platform/resources/content_files.h"
 
 namespace px {
 namespace {
 
-// Reads and decodes one picture; safe on any thread.
-std::optional<DecodedImage> decode(const ContentFiles& content, const std::string& file) {
-    auto bytes = content.readBytes(file);
+// A decoded picture with the scale it was drawn at and the reductions made on loading.
+struct LoadedImage {
+    DecodedImage image;
+    float pixelsPerUnit = 1;
+    float reduction = 1;
+    Size contentSize;
+};
+
+// Reads, decodes and reduces one picture of the set; safe on any thread.
+std::optional<LoadedImage> decode(const ContentFiles& content, const PictureSet& set,
+                                  const std::string& file) {
+    const PictureFile found = set.locate(content, file);
+    auto bytes = content.readBytes(found.path);
     if (!bytes) return std::nullopt;
     std::string fault;
     auto decoded = decodeImage(bytes->data(), bytes->size(), fault);
-    if (!decoded) log("texture: cannot decode \"%s\": %s", file.c_str(), fault.c_str());
-    return decoded;
+    if (!decoded) {
+        log("texture: cannot decode \"%s\": %s", found.path.c_str(), fault.c_str());
+        return std::nullopt;
+    }
+    LoadedImage loaded{std::move(*decoded), found.pixelsPerUnit, 1, {}};
+    loaded.contentSize = {float(loaded.image.width) / found.pixelsPerUnit,
+                          float(loaded.image.height) / found.pixelsPerUnit};
+    for (int i = 0; i < set.halvings(); ++i) {
+        loaded.image = halveImage(loaded.image);
+        loaded.reduction /= 2;
+    }
+    return loaded;
 }
 
 } // namespace
@@ -29,12 +50,13 @@ std::optional<DecodedImage> decode(const ContentFiles& content, const std::strin
 struct TextureCache::Impl {
     struct Request {
         std::string file;
-        std::function<void(Texture*)> done;  // main thread only
-        bool finished = false;               // guarded by mutex
-        std::optional<DecodedImage> decoded; // guarded by mutex until finished
+        std::function<void(Texture*)> done; // main thread only
+        bool finished = false;              // guarded by mutex
+        std::optional<LoadedImage> decoded; // guarded by mutex until finished
     };
 
-    Impl(const ContentFiles& content, bool deterministic) : content(content), deterministic(deterministic) {}
+    Impl(const ContentFiles& content, bool deterministic)
+        : content(content), deterministic(deterministic), set(PictureSet::base(content)) {}
 
     ~Impl() {
         {
@@ -53,7 +75,7 @@ struct TextureCache::Impl {
             auto request = queue.front();
             queue.pop_front();
             lock.unlock();
-            auto decoded = decode(content, request->file);
+            auto decoded = decode(content, set, request->file);
             lock.lock();
             request->decoded = std::move(decoded);
             request->finished = true;
@@ -61,15 +83,18 @@ struct TextureCache::Impl {
         }
     }
 
-    Texture* store(const std::string& file, DecodedImage decoded) {
+    Texture* store(const std::string& file, LoadedImage loaded) {
         RefPtr<Texture> texture =
-            Texture::create(file, decoded.width, decoded.height, std::move(decoded.pixels));
-        if (texture) textures[file] = texture;
+            Texture::create(file, loaded.image.width, loaded.image.height, std::move(loaded.image.pixels));
+        if (!texture) return nullptr;
+        texture->setScale(loaded.pixelsPerUnit, loaded.reduction, loaded.contentSize);
+        textures[file] = texture;
         return texture.get();
     }
 
     const ContentFiles& content;
     const bool deterministic;
+    PictureSet set; // changed only while nothing loads
     std::unordered_map<std::string, RefPtr<Texture>> textures;
     std::deque<std::shared_ptr<Request>> pending; // main thread: every request in order
 
@@ -88,7 +113,7 @@ TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* cached = getTextureForKey(file)) return cached;
-    auto decoded = decode(impl_->content, file);
+    auto decoded = decode(impl_->content, impl_->set, file);
     return decoded ? impl_->store(file, std::move(*decoded)) : nullptr;
 }
 
@@ -105,6 +130,15 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
     impl_->queue.push_back(request);
     if (!impl_->worker.joinable()) impl_->worker = std::thread([impl = impl_.get()] { impl->work(); });
     impl_->wake.notify_one();
+}
+
+void TextureCache::usePictureSet(PictureSet set) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->set = std::move(set);
+}
+
+const PictureSet& TextureCache::pictureSet() const {
+    return impl_->set;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& file) const {
@@ -125,7 +159,7 @@ void TextureCache::deliverCompletedLoads() {
     size_t allowed = impl_->deterministic ? 1 : impl_->pending.size();
     while (allowed-- > 0 && !impl_->pending.empty()) {
         auto request = impl_->pending.front();
-        std::optional<DecodedImage> decoded;
+        std::optional<LoadedImage> decoded;
         {
             std::unique_lock lock(impl_->mutex);
             if (impl_->deterministic)

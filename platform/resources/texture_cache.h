@@ -8,6 +8,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/render/texture.h"
+#include "platform/resources/picture_set.h"
 
 namespace px {
 
@@ -24,6 +25,10 @@ class TextureCache {
     Texture* addImage(const std::string& file);
     // The call-back runs on the main thread during a later frame, in request order; with nullptr on failure.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> done);
+    // The content set pictures are read from, chosen at start-up before anything is loaded; the base set
+    // until then.
+    void usePictureSet(PictureSet set);
+    const PictureSet& pictureSet() const;
     Texture* getTextureForKey(const std::string& file) const;
     void removeAllTextures();
     size_t pendingLoads() const;

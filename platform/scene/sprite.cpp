@@ -23,7 +23,7 @@ template <class Arg> Sprite* build(bool (Sprite::*initWith)(Arg), Arg arg) {
 }
 
 SpriteFrame* wholeTexture(Texture* texture) {
-    return SpriteFrame::create(texture, {{0, 0}, texture->size()});
+    return SpriteFrame::create(texture, {{0, 0}, texture->contentSize()});
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void Sprite::draw(DrawList& list, const Transform& toWorld, uint8_t opacity) {
     const float y0 = (original.height - rect.size.height) / 2 + offset.y;
     const float x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
 
-    const float tw = float(texture.width()), th = float(texture.height());
+    const float tw = texture.size().width, th = texture.size().height;
     DrawQuad quad;
     quad.texture = &texture;
     quad.blend = blend_;

@@ -11,7 +11,7 @@ namespace px {
 
 class SpriteFrame : public Ref {
   public:
-    // rect: in texture pixels, top-left origin, unrotated size (width x height as drawn);
+    // rect: in the texture's design units (its texels / texelsPerUnit), top-left origin, unrotated size;
     // offset: centre of the trimmed rect relative to the centre of the original, y up;
     // originalSize: the untrimmed size, which becomes the sprite's content size.
     static SpriteFrame* create(Texture* texture, Rect rect, bool rotated = false, Vec2 offset = {},

@@ -12,7 +12,7 @@ SpriteFrame* findPictureFrame(const std::string& name) {
     if (auto* frame = frames().getSpriteFrameByName(name)) return frame;
     auto* texture = textures().addImage(name);
     if (!texture) return nullptr;
-    return SpriteFrame::create(texture, {{0, 0}, texture->size()});
+    return SpriteFrame::create(texture, {{0, 0}, texture->contentSize()});
 }
 
 } // namespace px

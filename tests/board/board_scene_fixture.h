@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/game_scene.h"
+#include "launch/content_set.h"
 #include "launch/design_size.h"
 #include "launch/settings_keys.h"
 #include "platform/app/director.h"
@@ -23,6 +24,7 @@ class BoardSceneTest : public ::testing::Test {
     // The design laid out for the frame as the start-up handler lays it out.
     explicit BoardSceneTest(px::Size frame = {480, 800}) : game(frame) {
         px::director().setDesignResolution(launch::fitDesignToFrame(frame), px::FitPolicy::ShowAll);
+        launch::useContentSetForFrame();
         for (const char* sheet : {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"})
             px::frames().addSpriteFramesWithFile(sheet);
         game.takeLog();

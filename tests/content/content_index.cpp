@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/formats/sheet_description.h"
+#include "platform/resources/content_files.h"
+#include "platform/resources/picture_set.h"
 
 namespace pxtest {
 
@@ -39,17 +41,35 @@ std::set<std::string> namesOfKind(const std::vector<ManifestEntry>& entries, con
     return names;
 }
 
-std::map<std::string, FrameInfo> loadFrames(const std::vector<ManifestEntry>& entries) {
+std::map<std::string, FrameInfo> loadFrames(const std::vector<ManifestEntry>& entries,
+                                            const std::string& set) {
+    const px::ContentFiles content(contentDir());
+    const auto pictures =
+        set.empty() ? std::optional(px::PictureSet::base(content)) : px::PictureSet::read(content, set);
+    if (!pictures) {
+        ADD_FAILURE() << "content set " << set << " has no scales file";
+        return {};
+    }
     std::map<std::string, FrameInfo> frames;
     for (const auto& sheet : namesOfKind(entries, "sheet")) {
-        auto description = px::readSheetDescription(contentDir() / (sheet + ".plist"));
-        if (!description) {
-            ADD_FAILURE() << sheet << ".plist does not parse";
-            continue;
-        }
-        for (const auto& frame : description->frames) {
-            auto [it, added] = frames.emplace(frame.name, FrameInfo{sheet, frame.sourceSize});
-            EXPECT_TRUE(added) << frame.name << " is in both " << it->second.sheet << " and " << sheet;
+        std::vector<std::string> pages{sheet + ".plist"};
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const px::PictureFile plist = pictures->locate(content, pages[i]);
+            auto description = px::readSheetDescription(contentDir() / plist.path);
+            if (!description) {
+                ADD_FAILURE() << plist.path << " does not parse";
+                continue;
+            }
+            if (i == 0)
+                pages.insert(pages.end(), description->metadata.pages.begin(),
+                             description->metadata.pages.end());
+            const float perUnit =
+                pictures->locate(content, description->metadata.textureFileName).pixelsPerUnit;
+            for (const auto& frame : description->frames) {
+                const px::Size size{frame.sourceSize.width / perUnit, frame.sourceSize.height / perUnit};
+                auto [it, added] = frames.emplace(frame.name, FrameInfo{sheet, size});
+                EXPECT_TRUE(added) << frame.name << " is in both " << it->second.sheet << " and " << sheet;
+            }
         }
     }
     return frames;

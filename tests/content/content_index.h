@@ -26,12 +26,14 @@ std::vector<ManifestEntry> readManifest();
 
 std::set<std::string> namesOfKind(const std::vector<ManifestEntry>& entries, const std::string& kind);
 
-// Every frame of every sheet the manifest lists, with the sheet it comes from and its size.
+// Every frame of every sheet the manifest lists, pages included, with the sheet it comes from and its size
+// in design units, from the base set or the set in the named folder.
 struct FrameInfo {
     std::string sheet;
     px::Size size;
 };
-std::map<std::string, FrameInfo> loadFrames(const std::vector<ManifestEntry>& entries);
+std::map<std::string, FrameInfo> loadFrames(const std::vector<ManifestEntry>& entries,
+                                            const std::string& set = "");
 
 // Width and height of a PNG file, read from its header; nullopt when it is not a PNG.
 std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/my_class.h"
+#include "launch/content_set.h"
 #include "launch/design_size.h"
 #include "launch/settings_keys.h"
 #include "platform/app/director.h"
@@ -26,6 +27,7 @@ ScreenTest::ScreenTest(px::Size frame, bool withSheets) : game(frame) {
     game.engine().setHost(std::move(recording));
     // Laid out as the start-up handler lays out the design for this frame.
     px::director().setDesignResolution(launch::fitDesignToFrame(frame), px::FitPolicy::ShowAll);
+    launch::useContentSetForFrame();
     if (withSheets)
         for (const char* sheet : {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"})
             px::frames().addSpriteFramesWithFile(sheet);

@@ -41,16 +41,23 @@ def _profile(d):
     return out
 
 
-def _grid(width, height, centre_x, centre_y):
-    """Design-unit offsets of every supersampled pixel from a point given in picture pixels."""
-    ys, xs = np.mgrid[0 : height * SUPER, 0 : width * SUPER]
-    x = ((xs + 0.5) / SUPER - centre_x) / PX
-    y = ((ys + 0.5) / SUPER - centre_y) / PX
+def _pixels_per_unit(ctx):
+    return round(ctx.get_matrix().xx)
+
+
+def _grid(ctx, width, height, centre_x, centre_y):
+    """Design-unit offsets of every supersampled pixel from a point given in picture units."""
+    s = _pixels_per_unit(ctx)
+    ys, xs = np.mgrid[0 : height * s * SUPER, 0 : width * s * SUPER]
+    x = ((xs + 0.5) / (SUPER * s) - centre_x) / PX
+    y = ((ys + 0.5) / (SUPER * s) - centre_y) / PX
     return x, y
 
 
 def _paint(ctx, rgba, width, height, hard=False):
-    """Averages the supersamples; hard makes every pixel either opaque or clear."""
+    """Averages the supersamples at the set's pixel size; hard makes every pixel either opaque or clear."""
+    s = _pixels_per_unit(ctx)
+    width, height = width * s, height * s
     small = rgba.reshape(height, SUPER, width, SUPER, 4)
     alpha = small[..., 3:4]
     colour = (small[..., :3] * alpha).sum(axis=(1, 3)) / SUPER**2  # premultiplied
@@ -65,19 +72,22 @@ def _paint(ctx, rgba, width, height, hard=False):
     pixels[..., 2] = np.round(colour[..., 0] * 255)
     pixels[..., 3] = np.round(a[..., 0] * 255)
     surf = c.cairo.ImageSurface.create_for_data(memoryview(pixels).cast("B"), c.cairo.FORMAT_ARGB32, width, height, width * 4)
+    ctx.save()
+    ctx.scale(1 / s, 1 / s)
     ctx.set_source_surface(surf, 0, 0)
     ctx.paint()
+    ctx.restore()
 
 
 def edge(ctx, w, h):
     # Drawn as the bottom edge; its centre lies half a unit outside the border.
-    _, y = _grid(w, h, w / 2, h / 2)
+    _, y = _grid(ctx, w, h, w / 2, h / 2)
     _paint(ctx, _profile(y + 0.5), w, h, hard=True)
 
 
 def outer_corner(ctx, w, h):
     # Drawn as the lower right corner; its centre lies half a unit inside the cell corner.
-    x, y = _grid(w, h, w / 2, h / 2)
+    x, y = _grid(ctx, w, h, w / 2, h / 2)
     right, down = x - 0.5, y - 0.5
     outside = np.hypot(np.maximum(right, 0), np.maximum(down, 0))
     d = np.where((right > 0) | (down > 0), outside, np.maximum(right, down))
@@ -93,7 +103,7 @@ def _concave(rgba_d, mask):
 def inner_corner(ctx, w, h):
     # Drawn round the lower right corner of an empty cell; that corner sits half a unit up and left of the
     # centre, halfway between where the upright and the sideways placements put it.
-    x, y = _grid(w, h, w / 2 - 0.5 * PX, h / 2 - 0.5 * PX)
+    x, y = _grid(ctx, w, h, w / 2 - 0.5 * PX, h / 2 - 0.5 * PX)
     mask = (x < 0) & (y < 0)
     _paint(ctx, _concave(np.minimum(-x, -y), mask), w, h)
 
@@ -101,7 +111,7 @@ def inner_corner(ctx, w, h):
 def diagonal_joint(ctx, w, h):
     # Two cells meeting only at the centre point, lower left and upper right of it: both empty quadrants
     # get a concave corner.
-    x, y = _grid(w, h, w / 2, h / 2)
+    x, y = _grid(ctx, w, h, w / 2, h / 2)
     upper_left = (x < 0) & (y < 0)
     lower_right = (x > 0) & (y > 0)
     d = np.where(upper_left, np.minimum(-x, -y), np.minimum(x, y))

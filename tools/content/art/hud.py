@@ -133,7 +133,8 @@ def pictures():
         Picture("prcessstarhui.png", 26, 26, mark_star(False), "ui"),
         Picture("prcessstar.png", 26, 26, mark_star(True), "ui"),
         *ui.button_pair("btpause", (54, 58), "ui", SKY, SKY_DARK, icon=ui.icon_pause, round_=True),
-        Picture("dlgbk.png", 480, 800, dimmer, "ui"),
+        # A smooth gradient: half a pixel a unit looks the same and spares most of a sheet.
+        Picture("dlgbk.png", 480, 800, dimmer, "ui", detail=0.5),
         Picture("sptargekuang.png", 300, 260, goals_panel, "ui"),
         Picture("spinfocount.png", 240, 40, caption("Clear these:", MINT), "ui"),
         Picture("spinfoscore.png", 240, 40, caption("Reach this score:", SUN_DARK), "ui"),

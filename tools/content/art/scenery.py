@@ -5,10 +5,11 @@ import random
 from . import canvas as c
 from .picture import Picture
 
+DETAIL = 1.5
 # name, size, sky top, sky bottom, hill colours back to front, sun rays, seed
 BACKGROUNDS = [
     ("gamebk.jpg", (480, 800), "#8fd3ff", "#e6f6ff", ("#bfe6a0", "#9bd77c", "#7cc46a"), False, 3),
-    ("menubk.jpg", (600, 1040), "#ffb1cf", "#ffe9c9", ("#bde89a", "#97d97a", "#6cc062"), True, 5),
+    ("menubk.jpg", (480, 800), "#ffb1cf", "#ffe9c9", ("#bde89a", "#97d97a", "#6cc062"), True, 5),
     ("levelbk.jpg", (480, 800), "#a9b8ff", "#ffe1f0", ("#c3e8a8", "#a2db86", "#82c96f"), False, 8),
     ("menubackground.jpg", (480, 800), "#ffc1d8", "#fff1d6", ("#c6ec9f", "#a1dc7e", "#78c768"), True, 2),
 ]
@@ -77,4 +78,5 @@ def scenery(top, bottom, hills, rays, seed):
 
 
 def pictures():
-    return [Picture(name, size[0], size[1], scenery(*rest), None, file=True) for name, size, *rest in BACKGROUNDS]
+    # Soft by nature, so the large set keeps them at 1.5 pixels a unit: a quarter of the memory of 2.
+    return [Picture(name, size[0], size[1], scenery(*rest), None, file=True, detail=DETAIL) for name, size, *rest in BACKGROUNDS]

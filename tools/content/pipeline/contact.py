@@ -1,34 +1,65 @@
-# The contact sheet: every drawn picture at its own size with its name, on a neutral grey.
+# The contact sheet of one set: every sheet page as the game loads it, then every picture file, over a
+# checkerboard so that clear pixels and frame borders show.
 import cairo
+from PIL import Image
 
 from art import canvas
 
-COLUMN = 150
-LIMIT = 140  # pictures larger than this are shown scaled down to fit their cell
+WIDTH = 2048
+GAP = 24
 
 
-def write(path, pictures, rendered):
-    cols = 12
-    rows = (len(pictures) + cols - 1) // cols
-    cell_h = LIMIT + 24
-    surf = canvas.surface(cols * COLUMN, rows * cell_h)
-    ctx = canvas.context(surf)
+def _load(path):
+    if path.suffix == ".jpg":
+        Image.open(path).convert("RGBA").save("/dev/shm/contact.png")
+        path = "/dev/shm/contact.png"
+    return cairo.ImageSurface.create_from_png(str(path))
+
+
+def _checker(ctx, x, y, w, h):
+    ctx.save()
+    ctx.rectangle(x, y, w, h)
+    ctx.clip()
     ctx.set_source_rgb(0.55, 0.55, 0.58)
     ctx.paint()
-    for i, p in enumerate(sorted(pictures, key=lambda p: ((p.sheet or "~file"), p.name))):
-        x, y = (i % cols) * COLUMN, (i // cols) * cell_h
-        scale = min(1.0, LIMIT / p.width, LIMIT / p.height)
-        ctx.save()
-        ctx.translate(x + (COLUMN - p.width * scale) / 2, y + 4 + (LIMIT - p.height * scale) / 2)
-        ctx.scale(scale, scale)
-        ctx.set_source_surface(rendered[p.name], 0, 0)
-        ctx.get_source().set_filter(cairo.FILTER_GOOD)
-        ctx.paint()
-        ctx.restore()
-        canvas.set_font(ctx, 10, bold=False)
-        label = f"{p.name} [{p.sheet or 'file'}]"
-        e = ctx.text_extents(label)
-        ctx.move_to(x + (COLUMN - e.width) / 2, y + cell_h - 8)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.show_text(label)
-    surf.write_to_png(str(path))
+    ctx.set_source_rgb(0.68, 0.68, 0.7)
+    for cy in range(int(y), int(y + h), 16):
+        for cx in range(int(x) + (cy // 16 % 2) * 16, int(x + w), 32):
+            ctx.rectangle(cx, cy, 16, 16)
+    ctx.fill()
+    ctx.restore()
+
+
+def write(path, folder, pictures):
+    pages = sorted(folder.glob("*.plist"))
+    surfaces = [(p.with_suffix(".png").name, _load(p.with_suffix(".png"))) for p in pages if p.with_suffix(".png").exists()]
+    files = sorted(p.name for p in pictures if p.file)
+    surfaces += [(name, _load(folder / name)) for name in files]
+    # Rows of pictures side by side, each row as tall as its tallest.
+    rows, row, x = [], [], 0
+    for name, surf in surfaces:
+        if row and x + surf.get_width() > WIDTH:
+            rows.append(row)
+            row, x = [], 0
+        row.append((name, surf))
+        x += surf.get_width() + GAP
+    rows.append(row)
+    height = sum(max(s.get_height() for _, s in r) + GAP * 2 for r in rows)
+    out = canvas.surface(WIDTH, height)
+    ctx = canvas.context(out)
+    ctx.set_source_rgb(0.2, 0.2, 0.22)
+    ctx.paint()
+    y = 0
+    for r in rows:
+        x = 0
+        for name, surf in r:
+            _checker(ctx, x, y + GAP, surf.get_width(), surf.get_height())
+            ctx.set_source_surface(surf, x, y + GAP)
+            ctx.paint()
+            canvas.set_font(ctx, 14, bold=False)
+            ctx.move_to(x + 2, y + GAP - 6)
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.show_text(f"{name} {surf.get_width()}x{surf.get_height()}")
+            x += surf.get_width() + GAP
+        y += max(s.get_height() for _, s in r) + GAP * 2
+    out.write_to_png(str(path))

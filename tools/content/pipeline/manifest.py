@@ -27,15 +27,18 @@ def write(path, pictures):
     path.write_text(HEADER + "".join(f"{kind} {name}\n" for kind, name in entries(pictures)))
 
 
-def memory_report(content, sheet_sizes, pictures):
-    lines = []
+def memory_report(scale, sheet_sizes, pictures):
+    """Texture memory of one set when every sheet page and picture file is loaded, 4 bytes a pixel."""
+    lines = [f"set {scale}x"]
     total = 0
-    for name, (w, h) in sheet_sizes.items():
-        total += w * h * 4
-        lines.append(f"sheet {name}: {w} x {h} = {w * h * 4 / 2**20:.2f} MiB")
-    large = [p for p in pictures if p.file and p.width * p.height >= 128 * 128]
-    for p in sorted(large, key=lambda p: p.name):
-        total += p.width * p.height * 4
-        lines.append(f"image {p.name}: {p.width} x {p.height} = {p.width * p.height * 4 / 2**20:.2f} MiB")
-    lines.append(f"total texture memory: {total / 2**20:.2f} MiB")
+    for name, pages in sheet_sizes.items():
+        for i, ((w, h), page_scale) in enumerate(pages):
+            total += w * h * 4
+            at = "" if page_scale == scale else f" at {page_scale:g} px/unit"
+            lines.append(f"  sheet {name} page {i + 1}: {w} x {h}{at} = {w * h * 4 / 2**20:.2f} MiB")
+    files = [p for p in pictures if p.file]
+    file_bytes = sum(round(p.width * p.scale_in(scale)) * round(p.height * p.scale_in(scale)) * 4 for p in files)
+    total += file_bytes
+    lines.append(f"  {len(files)} picture files: {file_bytes / 2**20:.2f} MiB")
+    lines.append(f"  total texture memory: {total / 2**20:.2f} MiB")
     return "\n".join(lines)

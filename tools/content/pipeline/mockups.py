@@ -1,7 +1,7 @@
 # Mock-ups of the main screens, composed from the real content files with the game's placement rules.
 import random
 
-from . import inventory, nodes
+from . import nodes
 from .stage import Node, Stage, canvas_for, find, from_node_file
 
 W, H = 480, 800
@@ -257,8 +257,8 @@ def tutorial(stage):
     return root
 
 
-def write_all(content, out):
-    stage = Stage(content, inventory.SHEETS)
+def write_all(rendered, out):
+    stage = Stage(rendered)
     blocks = {(2, 2): "land1.png", (3, 2): "land2.png", (4, 2): "land2.png", (5, 6): "ice1.png", (6, 6): "ice2.png", (1, 5): "mud", (2, 7): "ice1.png"}
     boosters = {(5, 3): "row", (2, 4): "column", (6, 1): "area", (4, 7): "colour"}
     render(stage, board_scene(stage, full_board(), blocks, boosters), out / "mockup_board.png")

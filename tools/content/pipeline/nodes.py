@@ -35,9 +35,9 @@ RIGHT_BOTTOM = {"edge-x": "right", "edge-y": "bottom"}
 MENU = root(
     [
         sprite("background", "menubk.jpg", 240, 400, **{"percent-x": 0.5, "percent-y": 0.5}),
-        sprite("title", "title.png", 240, 688, **{"edge-y": "top"}),
-        sprite("spGirl", "girl.png", 240, 430, **{"edge-y": "center"}),
-        button("btPlay", "btplay", 240, 212, **{"edge-y": "center"}),
+        sprite("title", "title.png", 240, 688, **{"edge-x": "center", "edge-y": "top"}),
+        sprite("spGirl", "girl.png", 240, 430, **{"edge-x": "center", "edge-y": "center"}),
+        button("btPlay", "btplay", 240, 212, **{"edge-x": "center", "edge-y": "center"}),
         button("btMusicOn", "btmusicon", 52, 62, **LEFT_BOTTOM),
         button("btMusicOff", "btmusicoff", 52, 62, **LEFT_BOTTOM, **HIDDEN),
         button("btSoundOn", "btsoundon", 128, 62, **LEFT_BOTTOM),

@@ -1,14 +1,16 @@
-# A small max-rects packer (best short side fit) that finds the smallest power-of-two sheet for a set of frames.
-PADDING = 2
-SIZES = (128, 256, 512, 1024, 2048)
+# A small max-rects packer (best short side fit): the smallest sheets, at most 2048 x 2048 each, for a set of
+# frames; frames that do not fit one sheet go on further pages.
+LIMIT = 2048
+WIDTHS = range(128, LIMIT + 1, 64)
+STEP = 4  # sheet heights are whole multiples of this
 
 
 def _place(free, w, h):
+    """Bottom-left: the spot whose bottom edge is highest up the sheet, then the leftmost."""
     best = None
     for f in free:
         if f[2] >= w and f[3] >= h:
-            short, long_ = sorted((f[2] - w, f[3] - h))
-            score = (short, long_, f[1], f[0])
+            score = (f[1] + h, f[0])
             if best is None or score < best[0]:
                 best = (score, (f[0], f[1], w, h))
     return None if best is None else best[1]
@@ -43,22 +45,43 @@ def _split(free, used):
 
 
 def pack_into(items, width, height):
-    """items: (name, w, h). Returns {name: (x, y)} or None when they do not fit."""
+    """items: (name, w, h), padding included. Returns ({name: (x, y)}, height used, items left over)."""
     free = [(0, 0, width, height)]
     placed = {}
+    left = []
+    bottom = 0
     for name, w, h in sorted(items, key=lambda i: (-max(i[1], i[2]), -i[1] * i[2], i[0])):
-        spot = _place(free, w + PADDING, h + PADDING)
+        spot = _place(free, w, h)
         if spot is None:
-            return None
+            left.append((name, w, h))
+            continue
         placed[name] = (spot[0], spot[1])
+        bottom = max(bottom, spot[1] + h)
         free = _split(free, spot)
-    return placed
+    return placed, bottom, left
+
+
+def _round_up(value):
+    return -(-value // STEP) * STEP
 
 
 def pack(items):
-    """The smallest power-of-two sheet (by area, then squarer) holding every item, with the positions."""
-    for width, height in sorted(((w, h) for w in SIZES for h in SIZES), key=lambda s: (s[0] * s[1], abs(s[0] - s[1]), -s[0])):
-        placed = pack_into(items, width, height)
-        if placed is not None:
-            return (width, height), placed
-    raise ValueError("frames do not fit a 2048 x 2048 sheet: " + ", ".join(i[0] for i in items))
+    """Pages of [(width, height), {name: (x, y)}]: each page as small in area as its frames allow."""
+    pages = []
+    while items:
+        best = None
+        for width in WIDTHS:
+            placed, bottom, left = pack_into(items, width, LIMIT)
+            if not placed:
+                continue
+            size = (width, _round_up(bottom))
+            # Fewest frames left over first, then the smallest area, then the squarer sheet.
+            score = (len(left), size[0] * size[1], abs(size[0] - size[1]))
+            if best is None or score < best[0]:
+                best = (score, size, placed, left)
+        if best is None:
+            raise ValueError("frames larger than a 2048 x 2048 sheet: " + ", ".join(i[0] for i in items))
+        _, size, placed, left = best
+        pages.append((size, placed))
+        items = left
+    return pages

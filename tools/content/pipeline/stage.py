@@ -1,44 +1,20 @@
-# A tiny y-up scene renderer over the real content files: sheets, picture files, digit strips and node files.
+# A tiny y-up scene renderer over the drawn pictures: frames, picture files, digit strips and node files.
 import math
-import plistlib
-import re
 
 import cairo
-import numpy as np
-from PIL import Image
 
 from art import canvas
 
 
 class Stage:
-    def __init__(self, content, sheets):
-        self.content = content
-        self.frames = {}
-        for sheet in sheets:
-            texture = cairo.ImageSurface.create_from_png(str(content / f"{sheet}.png"))
-            with open(content / f"{sheet}.plist", "rb") as f:
-                described = plistlib.load(f)["frames"]
-            for name, info in described.items():
-                x, y, w, h = map(int, re.findall(r"-?\d+", info["frame"]))
-                self.frames[name] = texture.create_for_rectangle(x, y, w, h), (w, h)
-        self.files = {}
+    """The drawn pictures by name, as the game finds them as sprite frames or picture files."""
+
+    def __init__(self, rendered):
+        self.rendered = rendered
 
     def picture(self, name):
-        """A frame first, a picture file otherwise, as the game looks them up."""
-        if name in self.frames:
-            return self.frames[name]
-        if name not in self.files:
-            path = self.content / name
-            if name.endswith(".jpg"):
-                rgb = np.asarray(Image.open(path).convert("RGB"))
-                h, w = rgb.shape[:2]
-                bgra = np.dstack([rgb[..., 2], rgb[..., 1], rgb[..., 0], np.full((h, w), 255, np.uint8)]).copy()
-                surf = cairo.ImageSurface.create_for_data(memoryview(bgra).cast("B"), cairo.FORMAT_ARGB32, w, h, w * 4)
-                self.files[name] = (surf, (w, h), bgra)
-            else:
-                surf = cairo.ImageSurface.create_from_png(str(path))
-                self.files[name] = (surf, (surf.get_width(), surf.get_height()))
-        return self.files[name][:2]
+        surf = self.rendered[name]
+        return surf, (surf.get_width(), surf.get_height())
 
     def size(self, name):
         return self.picture(name)[1]
