@@ -25,7 +25,7 @@ void FrameLoop::runOneFrame() {
     if (quitting_ || !director_.isAnimating()) return;
     unstepped_ += elapsed;
     while (unstepped_ >= kStepSeconds && !quitting_) {
-        if (stepHook_) stepHook_();
+        if (stepHook_ && !stepHook_()) break;
         director_.update(float(kStepSeconds));
         ++steps_;
         unstepped_ -= kStepSeconds;

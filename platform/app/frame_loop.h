@@ -40,8 +40,8 @@ class FrameLoop {
     void setInBackground(bool away);
 
     // Called before every game step, so that a script can hand in input at an exact step whatever the
-    // display's rate (replays). Empty for none.
-    void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+    // display's rate (replays); false ends the frame's steps there. Empty for none.
+    void setStepHook(std::function<bool()> hook) { stepHook_ = std::move(hook); }
 
     // Game steps run so far.
     uint64_t steps() const { return steps_; }
@@ -50,7 +50,7 @@ class FrameLoop {
     Backend& backend_;
     Director& director_;
     Application* app_ = nullptr; // not owned; set by start()
-    std::function<void()> stepHook_;
+    std::function<bool()> stepHook_;
     double unstepped_ = 0; // seconds of display time not yet turned into game steps
     uint64_t steps_ = 0;
     bool quitting_ = false;

@@ -119,7 +119,16 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners() const {
     return ordered;
 }
 
+void EventDispatcher::observe(InputEvent::Kind kind, int id, Vec2 world) const {
+    if (observer_) observer_({kind, id, world});
+}
+
 void EventDispatcher::touchBegan(int id, Vec2 world) {
+    dispatchTouchBegan(id, world);
+    observe(InputEvent::Kind::Began, id, world);
+}
+
+void EventDispatcher::dispatchTouchBegan(int id, Vec2 world) {
     // A finger that begins again lost its end somewhere: close the old touch first.
     if (touches_.count(id)) finishTouch(id, world, true);
     ActiveTouch active{{id, world, world, world}, {}};
@@ -135,7 +144,7 @@ void EventDispatcher::touchBegan(int id, Vec2 world) {
 
 void EventDispatcher::touchMoved(int id, Vec2 world) {
     auto it = touches_.find(id);
-    if (it == touches_.end()) return;
+    if (it == touches_.end()) return; // nobody holds it: nothing to hear or to record
     Touch& touch = it->second.touch;
     touch.previousLocation = touch.location;
     touch.location = world;
@@ -144,14 +153,17 @@ void EventDispatcher::touchMoved(int id, Vec2 world) {
     const auto claimedBy = it->second.claimedBy;
     for (const auto& listener : claimedBy)
         if (hears(*listener) && listener->onTouchMoved) listener->onTouchMoved(&shown);
+    observe(InputEvent::Kind::Moved, id, world);
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 world) {
     finishTouch(id, world, false);
+    observe(InputEvent::Kind::Ended, id, world);
 }
 
 void EventDispatcher::touchCancelled(int id, Vec2 world) {
     finishTouch(id, world, true);
+    observe(InputEvent::Kind::Cancelled, id, world);
 }
 
 void EventDispatcher::finishTouch(int id, Vec2 world, bool cancelled) {
@@ -174,6 +186,7 @@ void EventDispatcher::keyReleased(int keyCode) {
         if (keyListener && hears(*keyListener) && keyListener->onKeyReleased)
             keyListener->onKeyReleased(keyCode);
     }
+    observe(InputEvent::Kind::KeyReleased, keyCode, {});
 }
 
 } // namespace px

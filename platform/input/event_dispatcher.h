@@ -3,12 +3,21 @@
 // inside a handler is safe; touches and keys are delivered while the director is paused too.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "platform/input/event_listener.h"
 
 namespace px {
+
+// One touch or key as it was handed in; for a key, `id` is the key code.
+struct InputEvent {
+    enum class Kind { Began, Moved, Ended, Cancelled, KeyReleased };
+    Kind kind;
+    int id;
+    Vec2 world;
+};
 
 class EventDispatcher {
   public:
@@ -27,6 +36,11 @@ class EventDispatcher {
     void touchEnded(int id, Vec2 world);
     void touchCancelled(int id, Vec2 world);
     void keyReleased(int keyCode);
+    // Hears every touch and key once it has been dispatched, so that what the dispatch caused comes
+    // first (the session recorder). Empty for none.
+    void setInputObserver(std::function<void(const InputEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
     // Drops every listener and touch (the engine is shutting down).
     void clear();
 
@@ -37,11 +51,14 @@ class EventDispatcher {
     };
     std::vector<RefPtr<EventListener>> orderedListeners() const;
     void finishTouch(int id, Vec2 world, bool cancelled);
+    void dispatchTouchBegan(int id, Vec2 world);
+    void observe(InputEvent::Kind kind, int id, Vec2 world) const;
     void add(EventListener* listener, Node* node, int priority);
     static void unregister(EventListener& listener);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;
+    std::function<void(const InputEvent&)> observer_;
 };
 
 } // namespace px

@@ -85,12 +85,16 @@ TEST(FrameLoop, ALongFrameCatchesUpAQuarterSecondAtMost) {
     EXPECT_EQ(loop.engine->loop().steps(), 15u);
 }
 
-TEST(FrameLoop, TheHookRunsBeforeEveryStepAndSeesTheStepsDoneSoFar) {
+TEST(FrameLoop, TheHookRunsBeforeEveryStepAndCanHoldTheRestBack) {
     Loop loop;
     std::vector<uint64_t> seen;
-    loop.engine->loop().setStepHook([&] { seen.push_back(loop.engine->director().getFrameCount()); });
+    loop.engine->loop().setStepHook([&] {
+        seen.push_back(loop.engine->director().getFrameCount());
+        return seen.size() < 4;
+    });
     loop.frames({1.0 / 30, 1.0 / 30});
-    EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3})) << "a false answer holds the fourth step back";
+    EXPECT_EQ(loop.engine->loop().steps(), 3u);
 }
 
 class AwayApp final : public Application {

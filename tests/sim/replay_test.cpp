@@ -38,3 +38,20 @@ TEST(Replay, EveryStartOfTheScriptReplaysTheSeed) {
 }
 
 } // namespace
+
+// The clock of the timed level, the intro and the refill all count game steps, so drawing at another rate
+// changes nothing; odd waits land commands between the two steps of a 30 fps frame.
+TEST(Replay, DrawingAt30Or144FramesASecondGivesTheDumpsOf60) {
+    const std::string timed =
+        "set PomelixCurrentLevel 16\nstart game\nsettle\nwait 0.05\ndump\n"
+        "down 3,3\nwait 0.45\nmove 4,3\nwait 0.0167\nup\nwait 2.5\ndump\nsettle\ndump\n";
+    for (const std::string& script : {timed, kReplay}) {
+        const ScriptRun at60 = runScript(script, 42, 60);
+        ASSERT_EQ(at60.status, 0) << at60.errors.front();
+        for (const double fps : {30.0, 144.0}) {
+            const ScriptRun other = runScript(script, 42, fps);
+            EXPECT_EQ(other.status, 0);
+            EXPECT_EQ(other.dumps, at60.dumps) << fps << " frames a second";
+        }
+    }
+}

@@ -17,10 +17,11 @@ std::vector<std::string> lines(const std::string& text) {
 
 } // namespace
 
-ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed) {
+ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed, double framesPerSecond) {
     sim::SimOptions options;
     options.contentDir = POMELIX_CONTENT_DIR;
     options.seed = seed;
+    options.framesPerSecond = framesPerSecond;
     std::istringstream in(script);
     std::ostringstream dumps;
     std::ostringstream errors;

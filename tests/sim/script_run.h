@@ -16,4 +16,5 @@ struct ScriptRun {
     nlohmann::json dump(size_t i) const { return nlohmann::json::parse(dumps.at(i)); }
 };
 
-ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed = 1);
+// framesPerSecond: the display rate of the virtual clock; the game steps at 60 a second whatever it is.
+ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed = 1, double framesPerSecond = 60);

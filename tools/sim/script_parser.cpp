@@ -26,6 +26,8 @@ enum class Arg {
     Word,    // one token
     Png,     // a file name ending in ".png"
     Rest,    // the rest of the line, blanks included
+    Step,    // a step count, 0 to 2^31 - 1
+    Seed,    // 0 to 2^32 - 1
 };
 
 struct Signature {
@@ -60,12 +62,19 @@ const std::vector<Signature>& signatures() {
         {"videook", "videook", {}, 0},
         {"screenshot", "screenshot FILE.png", {Arg::Png}, 1},
         {"dump", "dump", {}, 0},
+        {"at", "at STEP", {Arg::Step}, 1},
+        {"seed", "seed N", {Arg::Seed}, 1},
+        {"touch",
+         "touch began|moved|ended|cancelled ID X Y",
+         {Arg::Word, Arg::Int, Arg::Number, Arg::Number},
+         4},
     };
     return table;
 }
 
 constexpr std::array kStartWhat{"game", "boot", "menu", "levels"};
 constexpr std::array kHostAnswers{"hasNative", "hasVideo", "hasMore"};
+constexpr std::array kTouchPhases{"began", "moved", "ended", "cancelled"};
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -171,6 +180,14 @@ std::optional<std::string> readArg(Arg arg, std::string_view& rest, Command& com
         if (token.size() < 5 || !token.ends_with(".png")) return "expected a file name ending in .png";
         command.text = std::string(token);
         return std::nullopt;
+    case Arg::Step:
+        return readInteger(token, command, 0, intMax, "a step count");
+    case Arg::Seed: {
+        const auto seed = number<uint32_t>(token);
+        if (!seed) return "expected a seed 0 to 4294967295, got " + quoted(token);
+        command.numbers.push_back(*seed);
+        return std::nullopt;
+    }
     case Arg::Word:
     case Arg::Rest:
         command.text = std::string(token);
@@ -187,6 +204,8 @@ template <size_t N> bool oneOf(const std::string& word, const std::array<const c
 std::optional<std::string> checkWords(const Command& command) {
     if (command.name == "start" && !oneOf(command.text, kStartWhat))
         return "expected game, boot, menu or levels, got " + quoted(command.text);
+    if (command.name == "touch" && !oneOf(command.text, kTouchPhases))
+        return "expected began, moved, ended or cancelled, got " + quoted(command.text);
     if (command.name != "host") return std::nullopt;
     if (command.text == "none")
         return command.numbers.empty() ? std::nullopt : std::optional<std::string>("none takes no value");

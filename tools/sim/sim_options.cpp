@@ -6,7 +6,7 @@
 namespace sim {
 namespace {
 
-std::optional<uint32_t> seedValue(const std::string& text) {
+std::optional<uint32_t> wholeNumber(const std::string& text) {
     uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -21,15 +21,21 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
     options.contentDir = defaultContent;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--content" || arg == "--settings" || arg == "--seed";
+        const bool takesValue =
+            arg == "--content" || arg == "--settings" || arg == "--seed" || arg == "--fps";
         if (takesValue && i + 1 == args.size()) return arg + " needs a value";
         if (arg == "--content") {
             options.contentDir = args[++i];
         } else if (arg == "--settings") {
             options.settingsFile = args[++i];
         } else if (arg == "--seed") {
-            options.seed = seedValue(args[++i]);
+            options.seed = wholeNumber(args[++i]);
             if (!options.seed) return "--seed needs a whole number 0 to 4294967295, got \"" + args[i] + "\"";
+        } else if (arg == "--fps") {
+            const auto fps = wholeNumber(args[++i]);
+            if (!fps || *fps < 1 || *fps > 1000)
+                return "--fps needs a whole number of frames a second, 1 to 1000, got \"" + args[i] + "\"";
+            options.framesPerSecond = *fps;
         } else if (arg.starts_with("-") && arg != "-") {
             return "unknown option \"" + arg + "\"";
         } else if (options.script) {

@@ -1,4 +1,4 @@
-// The runner's command line: --content DIR, --settings FILE, --seed N and an optional script file.
+// The runner's command line: --content DIR, --settings FILE, --seed N, --fps N and an optional script file.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ struct SimOptions {
     std::optional<std::filesystem::path> settingsFile; // memory only when absent
     std::optional<uint32_t> seed;                      // the clock when absent
     std::optional<std::filesystem::path> script;       // standard input when absent
+    double framesPerSecond = 60; // display frames of the virtual clock; the game steps at 60 whatever it is
 };
 
 // The options, or the message for a bad command line. defaultContent is used without --content.
@@ -22,7 +23,7 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
                                                    const std::filesystem::path& defaultContent);
 
 inline constexpr const char* kUsage =
-    "usage: pomelix-sim [--content DIR] [--settings FILE] [--seed N] [SCRIPT]\n"
+    "usage: pomelix-sim [--content DIR] [--settings FILE] [--seed N] [--fps N] [SCRIPT]\n"
     "Reads scenario commands from SCRIPT (or standard input) and prints one JSON line per dump.\n";
 
 } // namespace sim

@@ -1,4 +1,4 @@
-// Carries out scenario commands on one headless engine, stepping the virtual clock 1/60 s at a time.
+// Carries out scenario commands on one engine; time passes in the frame loop's steps of 1/60 s.
 #include "tools/sim/sim_session.h"
 
 #include <cmath>
@@ -28,12 +28,12 @@
 #include "tools/sim/button_lookup.h"
 #include "tools/sim/scene_query.h"
 #include "tools/testkit/board_editing.h"
+#include "tools/sim/session_dump.h"
 #include "tools/testkit/recording_host.h"
 
 namespace sim {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerSecond = 60;
 constexpr long kSettleLimitFrames = 120L * kFramesPerSecond;
 constexpr int kCellSteps = 3;  // thirds of a cell between two cells of a drag
@@ -45,7 +45,7 @@ constexpr int kSecondFinger = 1;
 constexpr const char* kSheets[] = {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"};
 
 px::EngineOptions engineOptions(const SimOptions& options) {
-    auto backend = std::make_unique<px::HeadlessBackend>(kDesignSize);
+    auto backend = std::make_unique<px::HeadlessBackend>(kDesignSize, options.framesPerSecond);
     backend->setScreenshotHook(px::writeScreenshotPng);
     px::EngineOptions engine;
     engine.contentRoot = options.contentDir;
@@ -62,28 +62,62 @@ bool atRest(const GameScene& board) {
     return board.busyCount <= 0 && board.clearing != 1 && !board.targetPanel;
 }
 
-nlohmann::ordered_json latestSettings(const std::vector<px::SettingsWrite>& writes) {
-    std::map<std::string, int> latest;
-    for (const px::SettingsWrite& write : writes)
-        latest[write.key] = write.value;
-    return latest;
-}
-
 } // namespace
 
 SimSession::SimSession(const SimOptions& options, std::ostream& dumps)
-    : seed_(options.seed), dumps_(dumps), engine_(engineOptions(options)) {
+    : seed_(options.seed), dumps_(dumps), ownEngine_(std::make_unique<px::Engine>(engineOptions(options))),
+      engine_(*ownEngine_) {
     px::setLogEcho(false);
     px::takeLogLines();
+    makeView();
+}
+
+SimSession::SimSession(std::optional<uint32_t> seed, std::ostream& dumps)
+    : seed_(seed), dumps_(dumps), engine_(px::engine()) {
+    makeView();
+}
+
+SimSession::~SimSession() = default;
+
+void SimSession::makeView() {
     px::Director& director = engine_.director();
     director.setView(engine_.backend().createView("Pomelix"));
     director.setDesignResolution(kDesignSize, px::FitPolicy::ShowAll);
     installRecordingHost();
 }
 
-SimSession::~SimSession() = default;
-
 std::optional<std::string> SimSession::run(const Command& command) {
+    auto problem = begin(command);
+    std::optional<std::string> holdProblem;
+    while (holding(holdProblem))
+        engine_.loop().runOneFrame();
+    return problem ? problem : holdProblem;
+}
+
+bool SimSession::holding(std::optional<std::string>& problem) {
+    if (!hold_) return false;
+    const GameScene* board = runningBoard();
+    if (hold_->settle && (!board || atRest(*board))) {
+        hold_.reset();
+        return false;
+    }
+    if (steps() < hold_->untilStep) return true;
+    if (hold_->settle)
+        problem = hold_->name + ": the board was still busy after 120 s (busyCount " +
+                  std::to_string(board->busyCount) + ")";
+    hold_.reset();
+    return false;
+}
+
+void SimSession::holdFor(uint64_t count, bool settle, const std::string& name) {
+    hold_ = Hold{steps() + count, settle, name};
+}
+
+uint64_t SimSession::steps() const {
+    return engine_.director().getFrameCount();
+}
+
+std::optional<std::string> SimSession::begin(const Command& command) {
     using Handler = Result (SimSession::*)(const Command&);
     static const std::map<std::string_view, Handler> handlers{
         {"set", &SimSession::set},
@@ -107,6 +141,9 @@ std::optional<std::string> SimSession::run(const Command& command) {
         {"videook", &SimSession::videoOk},
         {"screenshot", &SimSession::screenshot},
         {"dump", &SimSession::dump},
+        {"at", &SimSession::at},
+        {"seed", &SimSession::seed},
+        {"touch", &SimSession::touch},
     };
     const auto handler = handlers.find(command.name);
     if (handler == handlers.end()) return "no handler for \"" + command.name + "\"";
@@ -146,7 +183,7 @@ SimSession::Result SimSession::start(const Command& command) {
         if (!scene) return "the " + command.text + " screen could not be set up";
         engine_.director().replaceScene(scene);
     }
-    stepFrames(1);
+    holdFor(1);
     return std::nullopt;
 }
 
@@ -165,19 +202,38 @@ SimSession::Result SimSession::piece(const Command& command) {
 }
 
 SimSession::Result SimSession::wait(const Command& command) {
-    stepFrames(std::lround(command.numbers[0] * kFramesPerSecond));
+    holdFor(uint64_t(std::lround(command.numbers[0] * kFramesPerSecond)));
     return std::nullopt;
 }
 
-SimSession::Result SimSession::settle(const Command&) {
-    for (long frame = 0; frame < kSettleLimitFrames; ++frame) {
-        const GameScene* board = runningBoard();
-        if (!board || atRest(*board)) return std::nullopt;
-        stepFrames(1);
-    }
-    const GameScene* board = runningBoard();
-    if (!board || atRest(*board)) return std::nullopt;
-    return "the board was still busy after 120 s (busyCount " + std::to_string(board->busyCount) + ")";
+SimSession::Result SimSession::at(const Command& command) {
+    const auto step = static_cast<uint64_t>(command.numbers[0]);
+    if (step < steps())
+        return "step " + std::to_string(step) + " has passed (now " + std::to_string(steps()) + ")";
+    holdFor(step - steps());
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::seed(const Command& command) {
+    seed_ = static_cast<uint32_t>(command.numbers[0]);
+    engine_.hooks().firstSeed = *seed_;
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::touch(const Command& command) {
+    const px::Vec2 at{static_cast<float>(command.numbers[1]), static_cast<float>(command.numbers[2])};
+    const int id = static_cast<int>(command.numbers[0]);
+    px::EventDispatcher& events = engine_.events();
+    if (command.text == "began") events.touchBegan(id, at);
+    if (command.text == "moved") events.touchMoved(id, at);
+    if (command.text == "ended") events.touchEnded(id, at);
+    if (command.text == "cancelled") events.touchCancelled(id, at);
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::settle(const Command& command) {
+    holdFor(kSettleLimitFrames, true, command.name);
+    return std::nullopt;
 }
 
 SimSession::Result SimSession::drag(const Command& command) {
@@ -262,31 +318,9 @@ SimSession::Result SimSession::screenshot(const Command& command) {
 }
 
 SimSession::Result SimSession::dump(const Command&) {
-    nlohmann::ordered_json line;
-    line["scene"] = nullptr;
-    if (const px::Node* screen = runningScreen())
-        line["scene"] = className(*screen);
-    else if (const px::Scene* scene = engine_.director().getRunningScene())
-        line["scene"] = className(*scene);
-    nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
-    for (const px::Node* dialog : openDialogs())
-        dialogs.push_back(className(*dialog));
-    line["dialogs"] = std::move(dialogs);
-    // Whole frames, so the time reads 2.0167 rather than the float sum of 121 steps.
-    const auto frames = static_cast<double>(engine_.director().getFrameCount());
-    line["time"] = std::round(frames / kFramesPerSecond * 10000) / 10000;
-    if (const GameScene* board = runningBoard()) addBoardFields(line, *board);
-    line["sounds"] = engine_.sound().takeStarted();
-    line["host"] = takeHostCalls();
-    line["log"] = px::takeLogLines();
-    line["settings"] = latestSettings(engine_.settings().writes());
-    dumps_ << line.dump() << std::endl;
+    dumps_ << dumpLine(engine_, takeHostCalls(), latestSettings(engine_.settings().writes())).dump()
+           << std::endl;
     return std::nullopt;
-}
-
-void SimSession::stepFrames(long frames) {
-    for (long i = 0; i < frames; ++i)
-        engine_.loop().runOneFrame();
 }
 
 void SimSession::loadSheetsOnce() {
