@@ -26,11 +26,14 @@ const std::vector<px::Vec2> kHelpCells2 = {{2, 5}, {2, 6}, {3, 5}, {4, 6}, {5, 5
 
 bool GameScene::init() {
     if (!Layer::init()) return false;
-    rng.seed(board_seed::next());
+    const uint32_t seed = board_seed::next();
+    rng.seed(seed);
     blPause = true;
     blVideo = false;
     if (saved::smallScreen()) screenScale = kSmallScreenScale;
     level = saved::currentLevel();
+    // With this seed the scenario runner replays a board seen on screen.
+    px::log("board seed %u, level %d", seed, level);
     goalCounts.fill(-1);
     helpCells1 = kHelpCells1;
     helpCells2 = kHelpCells2;

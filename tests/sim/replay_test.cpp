@@ -1,6 +1,8 @@
 // A seed and a script reproduce a game exactly; another seed gives another game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "script_run.h"
 
 namespace {
@@ -54,4 +56,19 @@ TEST(Replay, DrawingAt30Or144FramesASecondGivesTheDumpsOf60) {
             EXPECT_EQ(other.dumps, at60.dumps) << fps << " frames a second";
         }
     }
+}
+
+// A board seeded from the clock logs its seed, and that seed replays the same board.
+TEST(Replay, TheLoggedSeedReplaysABoardSeededFromTheClock) {
+    const std::string script = "set PomelixCurrentLevel 40\nstart game\ndump\n";
+    const ScriptRun seen = runScript(script, std::nullopt);
+    ASSERT_EQ(seen.status, 0);
+    unsigned seed = 0;
+    const nlohmann::json dump = seen.dump(0);
+    for (const auto& line : dump["log"])
+        std::sscanf(line.get<std::string>().c_str(), "board seed %u, level 40", &seed);
+    ASSERT_NE(seed, 0u) << seen.dumps.front();
+    const ScriptRun replayed = runScript("seed " + std::to_string(seed) + "\n" + script, std::nullopt);
+    EXPECT_EQ(replayed.dump(0)["cellKinds"], dump["cellKinds"]);
+    EXPECT_EQ(replayed.dump(0)["pieces"], dump["pieces"]);
 }
