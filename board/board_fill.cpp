@@ -3,15 +3,8 @@
 #include "board/board_origin.h"
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/layout_codes.h"
 #include "platform/core/log.h"
-
-namespace {
-
-bool isLockedCode(int code) {
-    return (code >= 5 && code <= 9) || code == 11 || code == 12;
-}
-
-} // namespace
 
 void GameScene::AddFruit() {
     for (int x = 0; x < kBoardSize; ++x) {
@@ -47,14 +40,14 @@ void GameScene::placeCell(int col, int row, int code) {
     int fruit = fruitKinds.empty() ? FruitTypeFirstFruit : fruitKinds[draw % fruitKindCount];
     // The tutorial board has a fixed pattern over its three random kinds.
     if (level == 1 && fruitKinds.size() >= 3) {
-        if (code == 2) fruit = fruitKinds[0];
-        if (code == 13) fruit = fruitKinds[1];
-        if (code == 14) fruit = fruitKinds[2];
+        if (code == kLayoutPlain) fruit = fruitKinds[0];
+        if (code == kLayoutSecondKind) fruit = fruitKinds[1];
+        if (code == kLayoutThirdKind) fruit = fruitKinds[2];
     }
     int type = fruit;
-    if (code == 1) type = FruitTypePlaceholder;
-    if (code == 9) type = FruitTypeNiKuan;
-    if (code == 10) type = FruitTypeMao;
+    if (code == kLayoutPlaceholder) type = FruitTypePlaceholder;
+    if (code == kLayoutMud) type = FruitTypeNiKuan;
+    if (code == kLayoutCollectible) type = FruitTypeMao;
     cellKinds[col][row] = type;
 
     const px::Vec2 centre = cellCentre(col, row);
@@ -64,11 +57,11 @@ void GameScene::placeCell(int col, int row, int code) {
         piece->row = row;
         piece->setPosition(centre);
         boardLayer->addChild(piece, kPieceZ);
-        if (isLockedCode(code)) piece->locked = true;
+        if (lockedLayoutCode(code)) piece->locked = true;
     }
-    if (isLockedCode(code)) cellKinds[col][row] = kCellFixed;
+    if (lockedLayoutCode(code)) cellKinds[col][row] = kCellFixed;
 
-    if (code != 1) {
+    if (code != kLayoutPlaceholder) {
         px::Sprite* floor = frameSprite((col + row) % 2 == 0 ? "di1.png" : "di2.png");
         floor->setPosition(centre);
         boardLayer->addChild(floor, kFloorZ);
@@ -78,14 +71,16 @@ void GameScene::placeCell(int col, int row, int code) {
         boardLayer->addChild(background, kCellBackgroundZ);
     }
 
-    if (code == 3 || code == 4) blocks[col][row] = addBlock(FruitTypeLand, code - 2, col, row, kFloorZ);
-    if (code == 5 || code == 6) blocks[col][row] = addBlock(FruitTypeIce, code - 4, col, row, kIceZ);
-    if (code == 7 || code == 8) {
-        floorBlocks[col][row] = addBlock(FruitTypeLand, code - 6, col, row, kFloorZ);
+    if (code == kLayoutLand1 || code == kLayoutLand2)
+        blocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1 + 1, col, row, kFloorZ);
+    if (code == kLayoutIce1 || code == kLayoutIce2)
+        blocks[col][row] = addBlock(FruitTypeIce, code - kLayoutIce1 + 1, col, row, kIceZ);
+    if (code == kLayoutLand1Ice1 || code == kLayoutLand2Ice1) {
+        floorBlocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1Ice1 + 1, col, row, kFloorZ);
         blocks[col][row] = addBlock(FruitTypeIce, 1, col, row, kIceZ);
     }
-    if (code == 11 || code == 12) {
-        floorBlocks[col][row] = addBlock(FruitTypeLand, code - 10, col, row, kFloorZ);
+    if (code == kLayoutLand1Ice2 || code == kLayoutLand2Ice2) {
+        floorBlocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1Ice2 + 1, col, row, kFloorZ);
         blocks[col][row] = addBlock(FruitTypeIce, 2, col, row, kIceZ);
     }
 }
