@@ -22,7 +22,8 @@ int intArg(const std::vector<px::HostArg>& args, size_t n) {
 
 } // namespace
 
-DesktopHost::DesktopHost(std::function<void()> exitApplication) {
+DesktopHost::DesktopHost(std::function<void()> exitApplication, std::function<void()> videoWatched)
+    : videoWatched_(std::move(videoWatched)) {
     for (const HostMethod& method : host_method::all) {
         set(method, [name = std::string(method.name)](const std::vector<px::HostArg>& args) {
             px::log("host: %s", formatHostCall(name, args).c_str());
@@ -81,6 +82,7 @@ void DesktopHost::playVideo() {
         [this](float) {
             px::scheduler().unschedule(&videoTimer_, kVideoKey);
             px::log("host: rewarded video watched");
+            if (videoWatched_) videoWatched_();
             Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
         },
         kVideoSeconds, false);

@@ -14,12 +14,14 @@
 class DesktopHost final : public HostTable {
   public:
     // Ending the application on "on_Exit" is the host's job, and only the launcher knows how.
-    explicit DesktopHost(std::function<void()> exitApplication);
+    // videoWatched hears of each pretend video just before it is reported (the session recorder).
+    explicit DesktopHost(std::function<void()> exitApplication, std::function<void()> videoWatched = {});
     ~DesktopHost() override;
 
   private:
     void playVideo();
 
+    std::function<void()> videoWatched_;
     // Keys the pending video report in the engine's scheduler.
     px::Ref videoTimer_;
 };

@@ -46,6 +46,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--size" || arg == "--settings" || arg == "--content" ||
                                 arg == "--host" || arg == "--screenshot" || arg == "--frames" ||
+                                arg == "--record" || arg == "--replay" || arg == "--seed" ||
                                 arg == "--seconds";
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -73,6 +74,16 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
             options.withHost = value == "desktop";
         } else if (arg == "--screenshot") {
             options.screenshot = value;
+        } else if (arg == "--record") {
+            options.record = value;
+        } else if (arg == "--replay") {
+            options.replay = value;
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            const auto [end, bad] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (bad != std::errc() || end != value.data() + value.size())
+                return fault("--seed wants a whole number 0 to 4294967295, not '" + value + "'");
+            options.seed = seed;
         } else if (arg == "--frames") {
             const auto frames = wholeNumber(value);
             if (!frames || *frames < 1)
@@ -85,6 +96,10 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.screenshot && !options.headless) return fault("--screenshot works with --headless only");
+    if (options.replay && options.headless)
+        return fault("--replay plays in the window; headless, run the script with pomelix-sim");
+    if (options.replay && (options.record || options.seed))
+        return fault("--replay takes its seed and input from the script: no --record or --seed with it");
     return {options, {}};
 }
 
@@ -99,6 +114,9 @@ std::string desktopUsage(const std::string& program) {
            "  --screenshot FILE  with --headless: write what a player would see as PNG at the end\n"
            "  --frames N         with --headless: frames to run, default 60\n"
            "  --seconds S        with --headless: seconds to run instead of frames\n"
+           "  --record FILE      write the session as a scenario script that pomelix-sim replays\n"
+           "  --replay FILE      play a scenario script (a recording) in the window\n"
+           "  --seed N           seed the first board with N (the next ones N + 1, ...) instead of the clock\n"
            "  --help             this text\n";
 }
 

@@ -1,6 +1,7 @@
 // The desktop executable's command line.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct DesktopOptions {
     bool headless = false;
     std::optional<std::string> screenshot;
     int frames = 60; // headless run length; --seconds is turned into frames of 1/60 s
+    std::optional<std::filesystem::path> record; // the session written as a scenario script
+    std::optional<std::filesystem::path> replay; // a scenario script played in the window
+    std::optional<uint32_t> seed;                // the first board's seed instead of the clock
     bool help = false;
 };
 

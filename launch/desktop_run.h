@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "launch/desktop_options.h"
 
@@ -9,7 +10,9 @@ namespace launch {
 
 // Both return the process exit code. contentDir is the folder found or given; the settings file is
 // options.settingsFile, else the user's data folder.
-int runInWindow(const DesktopOptions& options, const std::filesystem::path& contentDir);
+// beforeStep, when given, runs before every game step (tests feed the window synthetic SDL events there).
+int runInWindow(const DesktopOptions& options, const std::filesystem::path& contentDir,
+                std::function<void()> beforeStep = {});
 // Steps options.frames frames of 1/60 s, then writes options.screenshot when asked.
 int runHeadless(const DesktopOptions& options, const std::filesystem::path& contentDir);
 

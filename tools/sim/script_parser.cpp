@@ -68,6 +68,7 @@ const std::vector<Signature>& signatures() {
          "touch began|moved|ended|cancelled ID X Y",
          {Arg::Word, Arg::Int, Arg::Number, Arg::Number},
          4},
+        {"expect", "expect {JSON fields of the last dump}", {Arg::Rest}, 1},
     };
     return table;
 }

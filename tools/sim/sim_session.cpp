@@ -9,7 +9,7 @@
 
 #include "board/game_scene.h"
 #include "content/levels/level_overrides.h"
-#include "host/desktop_host.h"
+#include "host/host_table.h"
 #include "host/tarn_ad_sdk.h"
 #include "launch/pomelix_app.h"
 #include "platform/app/director.h"
@@ -144,6 +144,7 @@ std::optional<std::string> SimSession::begin(const Command& command) {
         {"at", &SimSession::at},
         {"seed", &SimSession::seed},
         {"touch", &SimSession::touch},
+        {"expect", &SimSession::expect},
     };
     const auto handler = handlers.find(command.name);
     if (handler == handlers.end()) return "no handler for \"" + command.name + "\"";
@@ -297,7 +298,7 @@ SimSession::Result SimSession::host(const Command& command) {
         const std::vector<std::string> calls = takeHostCalls();
         hostCalls_ = calls;
         recorder_ = nullptr;
-        engine_.setHost(makeNoHost());
+        engine_.setHost(std::make_unique<HostTable>()); // knows no method at all
         return std::nullopt;
     }
     if (!recorder_) installRecordingHost();
@@ -318,9 +319,21 @@ SimSession::Result SimSession::screenshot(const Command& command) {
 }
 
 SimSession::Result SimSession::dump(const Command&) {
-    dumps_ << dumpLine(engine_, takeHostCalls(), latestSettings(engine_.settings().writes())).dump()
-           << std::endl;
+    lastDump_ = dumpLine(engine_, takeHostCalls(), latestSettings(engine_.settings().writes()));
+    dumps_ << lastDump_.dump() << std::endl;
     return std::nullopt;
+}
+
+SimSession::Result SimSession::expect(const Command& command) {
+    const auto wanted = nlohmann::ordered_json::parse(command.text, nullptr, false);
+    if (!wanted.is_object()) return std::string("the expected fields are not a JSON object");
+    if (lastDump_.is_null()) return std::string("nothing dumped yet (dump first)");
+    std::string differing;
+    for (const auto& [field, value] : wanted.items())
+        if (!lastDump_.contains(field) || lastDump_[field] != value)
+            differing += (differing.empty() ? "" : ", ") + field;
+    if (differing.empty()) return std::nullopt;
+    return "the last dump differs from the recorded run in " + differing;
 }
 
 void SimSession::loadSheetsOnce() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/engine.h"
 #include "tools/sim/fingers.h"
 #include "tools/sim/sim_command.h"
@@ -71,6 +73,7 @@ class SimSession {
     Result at(const Command& command);
     Result seed(const Command& command);
     Result touch(const Command& command);
+    Result expect(const Command& command);
 
     void makeView();
     void holdFor(uint64_t steps, bool settle = false, const std::string& name = {});
@@ -86,6 +89,7 @@ class SimSession {
     std::unique_ptr<px::Engine> ownEngine_; // the headless engine, when the session made it
     px::Engine& engine_;
     std::optional<Hold> hold_;
+    nlohmann::ordered_json lastDump_;
     std::unique_ptr<PomelixApp> app_;
     RecordingHost* recorder_ = nullptr;  // the engine's host while it is the recording one
     std::vector<std::string> hostCalls_; // calls taken from a host before it was replaced

@@ -1,0 +1,67 @@
+// The window replay is an application of its own: its start-up opens the session, whose script boots
+// the game when it says `start boot`.
+#include "tools/sim/window_replay.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/app/application.h"
+#include "platform/app/director.h"
+#include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
+#include "platform/core/log.h"
+#include "tools/sim/scenario_run.h"
+#include "tools/sim/script_player.h"
+#include "tools/sim/sim_session.h"
+
+namespace sim {
+namespace {
+
+class ReplayApp final : public px::Application {
+  public:
+    explicit ReplayApp(std::istream& script) : script_(script) {}
+
+    px::SurfaceAttributes surfaceAttributes() const override { return {}; }
+    bool start() override {
+        session_ = std::make_unique<SimSession>(std::nullopt, std::cout);
+        if (!px::director().getView()) return false;
+        player_ = std::make_unique<ScriptPlayer>(*session_, script_, std::cerr);
+        px::engine().loop().setStepHook([this] {
+            if (!player_->finished() && !player_->beforeStep())
+                px::log("The replay is over after step %llu; close the window to end",
+                        static_cast<unsigned long long>(px::director().getFrameCount()));
+            return true; // the game goes on after the script
+        });
+        return true;
+    }
+    void enterBackground() override { px::director().stopAnimation(); }
+    void enterForeground() override { px::director().startAnimation(); }
+    int status() const { return player_ ? player_->status() : kScriptFailed; }
+
+  private:
+    std::istream& script_;
+    std::unique_ptr<SimSession> session_;
+    std::unique_ptr<ScriptPlayer> player_;
+};
+
+} // namespace
+
+int replayInWindow(const std::filesystem::path& file) {
+    std::ifstream script(file);
+    if (!script) {
+        px::log("Cannot read the replay \"%s\"", file.c_str());
+        return kScriptMalformed;
+    }
+    ReplayApp app(script);
+    px::FrameLoop& loop = px::engine().loop();
+    if (!loop.start(app)) {
+        px::log("The replay has no window to play in");
+        return kScriptFailed;
+    }
+    loop.run();
+    loop.setStepHook({});
+    return app.status();
+}
+
+} // namespace sim
