@@ -116,7 +116,8 @@ std::string desktopUsage(const std::string& program) {
            "  --seconds S        with --headless: seconds to run instead of frames\n"
            "  --record FILE      write the session as a scenario script that pomelix-sim replays\n"
            "  --replay FILE      play a scenario script (a recording) in the window\n"
-           "  --seed N           seed the first board with N (the next ones N + 1, ...) instead of the clock\n"
+           "  --seed N           seed the first board with N (the next ones N + 1, ...) instead of the "
+           "clock\n"
            "  --help             this text\n";
 }
 

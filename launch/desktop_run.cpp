@@ -45,9 +45,9 @@ px::EngineOptions engineOptions(const DesktopOptions& options, const std::filesy
     engine.settings = openSettings(options);
     std::function<void()> videoWatched;
     if (recorder) videoWatched = [recorder] { recorder->videoWatched(); };
-    engine.host = options.withHost
-                      ? std::make_unique<DesktopHost>([] { px::engine().loop().quit(); }, std::move(videoWatched))
-                      : makeNoHost();
+    engine.host = options.withHost ? std::make_unique<DesktopHost>([] { px::engine().loop().quit(); },
+                                                                   std::move(videoWatched))
+                                   : makeNoHost();
     if (recorder) engine.host = recorder->watchHost(std::move(engine.host));
     return engine;
 }
@@ -70,9 +70,11 @@ class GameRun {
                 return;
             }
         }
-        engine_ = std::make_unique<px::Engine>(engineOptions(options, contentDir, std::move(backend), recorder_.get()));
+        engine_ = std::make_unique<px::Engine>(
+            engineOptions(options, contentDir, std::move(backend), recorder_.get()));
         // Recording needs a known seed: the one asked for, else the clock's, written at the top.
-        const std::optional<uint32_t> seed = options.record ? options.seed.value_or(clockSeed()) : options.seed;
+        const std::optional<uint32_t> seed =
+            options.record ? options.seed.value_or(clockSeed()) : options.seed;
         if (seed) engine_->hooks().firstSeed = *seed;
         if (recorder_) recorder_->begin(*engine_, *seed, options.withHost);
         if (engine_->loop().start(app_)) {

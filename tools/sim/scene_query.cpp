@@ -62,4 +62,9 @@ GameScene* runningBoard() {
     return dynamic_cast<GameScene*>(runningScreen());
 }
 
+bool boardAtRest(const GameScene& board) {
+    if (!openDialogs().empty()) return true;
+    return board.busyCount <= 0 && board.clearing != 1 && !board.targetPanel;
+}
+
 } // namespace sim

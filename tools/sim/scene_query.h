@@ -20,5 +20,8 @@ px::Node* runningScreen();
 std::vector<px::Node*> openDialogs();
 // The running screen when it is a board scene.
 GameScene* runningBoard();
+// Nothing in flight on the board: no clear, fall, award flight or shuffle, and the intro is over. An open
+// dialog counts as rest too: a win on the last move leaves `clearing` at 1 for good.
+bool boardAtRest(const GameScene& board);
 
 } // namespace sim

@@ -70,12 +70,12 @@ void onFatalSignal(int signal) {
 
 void catchFatalSignals(bool on) {
     for (const int signal : kFatalSignals) {
-        struct sigaction current{};
+        struct sigaction current {};
         sigaction(signal, nullptr, &current);
         // SDL turns an interrupt into a quit, which ends the recording well: leave its handlers be.
         const bool ours = current.sa_handler == onFatalSignal;
         if (on ? current.sa_handler != SIG_DFL : !ours) continue;
-        struct sigaction wanted{};
+        struct sigaction wanted {};
         wanted.sa_handler = on ? onFatalSignal : SIG_DFL;
         sigemptyset(&wanted.sa_mask);
         sigaction(signal, &wanted, nullptr);
@@ -112,8 +112,8 @@ class SessionRecorder::WatchedHost final : public px::StaticMethods {
     WatchedHost(std::unique_ptr<px::StaticMethods> host, SessionRecorder& recorder)
         : host_(std::move(host)), recorder_(recorder) {}
 
-    std::optional<int> call(const std::string& classPath, const std::string& method, const std::string& descriptor,
-                            const std::vector<px::HostArg>& args) override {
+    std::optional<int> call(const std::string& classPath, const std::string& method,
+                            const std::string& descriptor, const std::vector<px::HostArg>& args) override {
         const std::optional<int> answer = host_->call(classPath, method, descriptor, args);
         if (!answer) return answer;
         recorder_.hostAnswered(method, *answer);
@@ -126,7 +126,8 @@ class SessionRecorder::WatchedHost final : public px::StaticMethods {
     SessionRecorder& recorder_;
 };
 
-std::unique_ptr<SessionRecorder> SessionRecorder::create(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<SessionRecorder> SessionRecorder::create(const std::filesystem::path& file,
+                                                         std::string& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot write the recording \"" + file.string() + "\": " + std::strerror(errno);

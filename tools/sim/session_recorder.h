@@ -55,8 +55,8 @@ class SessionRecorder {
     int fd_;
     px::Engine* engine_ = nullptr; // not owned; set by begin()
     uint64_t lastAt_ = 0;
-    std::map<std::string, int> answers_;     // what the replay's host answers now
-    std::vector<std::string> hostCalls_;     // since the last dump
+    std::map<std::string, int> answers_; // what the replay's host answers now
+    std::vector<std::string> hostCalls_; // since the last dump
     std::map<std::string, int> startSettings_;
     const void* lastScene_ = nullptr; // the running scene at the last checkpoint
     bool ended_ = false;

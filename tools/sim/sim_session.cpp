@@ -27,8 +27,8 @@
 #include "tools/sim/board_dump.h"
 #include "tools/sim/button_lookup.h"
 #include "tools/sim/scene_query.h"
-#include "tools/testkit/board_editing.h"
 #include "tools/sim/session_dump.h"
+#include "tools/testkit/board_editing.h"
 #include "tools/testkit/recording_host.h"
 
 namespace sim {
@@ -53,13 +53,6 @@ px::EngineOptions engineOptions(const SimOptions& options) {
     engine.settings = options.settingsFile ? std::make_unique<px::SettingsStore>(*options.settingsFile)
                                            : std::make_unique<px::SettingsStore>();
     return engine;
-}
-
-// Nothing in flight on the board: no clear, fall, award flight or shuffle, and the intro is over. An open
-// dialog counts as rest too: a win on the last move leaves `clearing` at 1 for good.
-bool atRest(const GameScene& board) {
-    if (!openDialogs().empty()) return true;
-    return board.busyCount <= 0 && board.clearing != 1 && !board.targetPanel;
 }
 
 } // namespace
@@ -97,7 +90,7 @@ std::optional<std::string> SimSession::run(const Command& command) {
 bool SimSession::holding(std::optional<std::string>& problem) {
     if (!hold_) return false;
     const GameScene* board = runningBoard();
-    if (hold_->settle && (!board || atRest(*board))) {
+    if (hold_->settle && (!board || boardAtRest(*board))) {
         hold_.reset();
         return false;
     }
