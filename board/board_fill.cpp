@@ -14,11 +14,13 @@ void GameScene::AddFruit() {
         cellKinds[x].fill(kCellNone);
     }
     const std::optional<std::vector<px::LayoutCell>> cells = readBoardLayout(level);
-    if (cells) {
-        for (const px::LayoutCell& cell : *cells)
-            cellKinds[cell.x][cell.y] = cell.code;
-        centreOnUsedCells();
+    if (!cells) {
+        levelPlayable = false;
+        return;
     }
+    for (const px::LayoutCell& cell : *cells)
+        cellKinds[cell.x][cell.y] = cell.code;
+    centreOnUsedCells();
     for (int x = 0; x < kBoardSize; ++x)
         for (int y = 0; y < kBoardSize; ++y)
             if (cellKinds[x][y] >= 1) placeCell(x, y, cellKinds[x][y]);

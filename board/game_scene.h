@@ -163,6 +163,7 @@ class GameScene : public px::Layer {
 
     // ---- level parameters and counters (the values a new board starts with) ----
     int level = 0;
+    bool levelPlayable = true; // false when the level's entries leave nothing to play
     int fruitKindCount = 3;
     std::vector<int> fruitKinds; // FruitType 1 to 6, distinct, in drawing order
     int movesLeft = 0;           // or seconds left in a timed level

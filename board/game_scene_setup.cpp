@@ -28,8 +28,6 @@ bool GameScene::init() {
     if (!Layer::init()) return false;
     const uint32_t seed = board_seed::next();
     rng.seed(seed);
-    blPause = true;
-    blVideo = false;
     if (saved::smallScreen()) screenScale = kSmallScreenScale;
     level = saved::currentLevel();
     // With this seed the scenario runner replays a board seen on screen.
@@ -43,10 +41,18 @@ bool GameScene::init() {
     boardOriginX = fullBoardOrigin(cellWidth, visible.width);
     boardOriginY = fullBoardOrigin(cellHeight, visible.height);
 
+    px::Sprite* const runningDimmer = spdlgbk;
     addSceneNodes();
     AddUI();
     LoadLevel();
-    AddFruit();
+    if (levelPlayable) AddFruit();
+    if (!levelPlayable) {
+        // Nothing of this board is shown; a board still running keeps its dimmer and its state.
+        spdlgbk = runningDimmer;
+        return false;
+    }
+    blPause = true;
+    blVideo = false;
     addObserver();
     DrawKuangBianNew();
     const px::Vec2 rest{(visible.width - visible.width * screenScale) / 2,

@@ -18,7 +18,6 @@ constexpr int kKindChoices = 6;
 void GameScene::LoadLevel() {
     const std::optional<px::LevelRecord> record =
         px::readLevelRecord(level, px::levelEntry(px::LevelTable::Data, level));
-    // An unreadable entry (already logged) still gets a board of the default kinds.
     if (record) fruitKindCount = std::min(record->kindCount, kKindChoices);
     while (static_cast<int>(fruitKinds.size()) < fruitKindCount) {
         const int kind = rng.next() % kKindChoices + 1;
@@ -26,7 +25,7 @@ void GameScene::LoadLevel() {
             fruitKinds.push_back(kind);
     }
     if (!record) {
-        ShowMovesLeft();
+        levelPlayable = false;
         return;
     }
 

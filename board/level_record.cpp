@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxKinds = 6;
 constexpr int kLastGoalType = 20;
 constexpr int kLastTimedMoveLimit = 59;
+constexpr int kFirstUnusedGoalType = 15; // 15 and 16 make no counter
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -26,6 +27,22 @@ std::optional<std::string> missingSeparator(std::string_view entry) {
     for (const char separator : {'^', '#', '|', '@'}) {
         if (entry.find(separator) == std::string_view::npos) return std::string("no '") + separator + "'";
     }
+    return std::nullopt;
+}
+
+// What is wrong with one goal "type:count" of a level with `kinds` fruit kinds, if anything.
+std::optional<std::string> goalFault(const std::string& piece, int kinds) {
+    const auto parts = splitText(piece, ":");
+    if (parts.size() < 2) return "goal '" + piece + "' has no count";
+    const int type = leadingInt(parts[0]);
+    const int count = leadingInt(parts[1]);
+    if (type < 0 || type > kLastGoalType) return "goal type " + std::to_string(type) + " outside 0 to 20";
+    if (type == kFirstUnusedGoalType || type == kFirstUnusedGoalType + 1)
+        return "goal type " + std::to_string(type) + " is no goal";
+    if (type >= 1 && type < kFirstUnusedGoalType && type > kinds)
+        return "goal of kind " + std::to_string(type) + " above the level's " + std::to_string(kinds) +
+               " kinds";
+    if (count < 0) return "goal '" + piece + "' has a negative count";
     return std::nullopt;
 }
 
@@ -85,21 +102,25 @@ std::optional<LevelRecord> readLevelRecord(int level, std::string_view entry) {
         return std::nullopt;
     }
 
+    // A bad goal is skipped and the others kept; a level with none left would be won at once.
     for (const std::string& piece : splitBetween(text, "|", "@")) {
+        if (const auto fault = goalFault(piece, record.kindCount)) {
+            reportFault(table, level, *fault + "; the goal is skipped");
+            continue;
+        }
         const auto parts = splitText(piece, ":");
-        if (parts.size() < 2) {
-            reportFault(table, level, "goal '" + piece + "' has no count");
-            return std::nullopt;
-        }
-        const LevelGoal goal{leadingInt(parts[0]), leadingInt(parts[1])};
-        if (goal.type < 0 || goal.type > kLastGoalType) {
-            reportFault(table, level, "goal type " + std::to_string(goal.type) + " outside 0 to 20");
-            return std::nullopt;
-        }
-        record.goals.push_back(goal);
+        record.goals.push_back({leadingInt(parts[0]), leadingInt(parts[1])});
+    }
+    if (record.goals.empty()) {
+        reportFault(table, level, "no goal that can be played");
+        return std::nullopt;
     }
 
     record.limit = leadingInt(splitBetween(text, "^", "#").front());
+    if (record.limit < 1) {
+        reportFault(table, level, "limit " + std::to_string(record.limit) + " leaves nothing to play");
+        return std::nullopt;
+    }
     record.timed = record.limit > kLastTimedMoveLimit;
     record.starScale = leadingInt(splitText(text, "@")[1]);
     return record;
@@ -110,15 +131,16 @@ std::optional<std::vector<LayoutCell>> readLevelLayout(int level, std::string_vi
     std::vector<LayoutCell> cells;
     bool anyPlayingCell = false;
     for (const std::string& piece : splitText(std::string(entry), "^")) {
+        // A bad cell is skipped and the rest of the board kept.
         const auto numbers = splitText(piece, "|");
         if (numbers.size() < 3) {
-            reportFault(table, level, "cell '" + piece + "' has fewer than three numbers");
-            return std::nullopt;
+            reportFault(table, level, "cell '" + piece + "' has fewer than three numbers; it is skipped");
+            continue;
         }
         const LayoutCell cell{leadingInt(numbers[0]), leadingInt(numbers[1]), leadingInt(numbers[2])};
         if (!onBoard(cell.x, cell.y)) {
-            reportFault(table, level, "cell '" + piece + "' lies outside the 9 x 9 board");
-            return std::nullopt;
+            reportFault(table, level, "cell '" + piece + "' lies outside the 9 x 9 board; it is skipped");
+            continue;
         }
         if (cell.code < kPlaceholderCode) continue;
         anyPlayingCell = anyPlayingCell || cell.code > kPlaceholderCode;

@@ -45,12 +45,14 @@ struct LayoutCell {
 
 constexpr int kPlaceholderCode = 1;
 
-// One entry "N^M#K|G@S" of the level table. An entry the board cannot be built from gives one log line
-// naming the level and the fault, and nullopt.
+// One entry "N^M#K|G@S" of the level table. A bad goal is skipped with one log line naming the level and
+// the fault; an entry with nothing playable left (no separators, kinds outside 1 to 6, no goal, a limit
+// below 1) gives one log line and nullopt.
 std::optional<LevelRecord> readLevelRecord(int level, std::string_view entry);
 
 // One entry "x|y|code^x|y|code..." of the layout table, in text order; cells of code 0 or below are no
-// cells and are left out. A fault gives one log line naming the level, and nullopt.
+// cells and are left out. A bad cell is skipped with one log line naming the level; with no cell of
+// code 2 or more left, one log line and nullopt.
 std::optional<std::vector<LayoutCell>> readLevelLayout(int level, std::string_view entry);
 
 // The layout text of a 9 x 9 tile map whose tile ids are the layout codes; tileIdAt(x, y) counts y from

@@ -1,6 +1,7 @@
 // The lost level: the attempt is saved, then the continue-by-video offer or the game-over dialog.
 #include "screens/game_over.h"
 #include "board/game_scene.h"
+#include "flow/board_dialog.h"
 #include "flow/dialog_state.h"
 #include "host/tarn_ad_sdk.h"
 #include "launch/settings_keys.h"
@@ -21,7 +22,7 @@ void GameScene::DoGameOver() {
     blPause = true;
     showDimmer(true);
     if (IsShowVideo()) {
-        if (PlayVideoLayer* offer = PlayVideoLayer::create()) addChild(offer, kDialogZ);
+        openBoardDialog(*this, PlayVideoLayer::create(), "the video offer");
         return;
     }
     onShowGameOver(0);
@@ -47,5 +48,5 @@ void GameScene::onShowGameOver(int ok) {
     showDimmer(true);
     px::sound().playEffect("sound/gameover.mp3");
     TarnAdSDK::onShowFailDlgAd0();
-    if (GameOver* dialog = GameOver::create(1)) addChild(dialog, kDialogZ);
+    openBoardDialog(*this, GameOver::create(1), "the game-over dialog");
 }

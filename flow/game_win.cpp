@@ -1,5 +1,6 @@
 // DoGameWin: the won level saves its stars and score, opens the next level and shows the win dialog.
 #include "board/game_scene.h"
+#include "flow/board_dialog.h"
 #include "flow/dialog_state.h"
 #include "host/tarn_ad_sdk.h"
 #include "launch/settings_keys.h"
@@ -23,6 +24,6 @@ void GameScene::DoGameWin() {
     const float percent = ScorePercent();
     progressBar->setPercentage(percent <= kLowestWonPercent ? kRaisedWonPercent : percent);
     TarnAdSDK::onShowWinDlgAd0();
-    if (WinLayer* dialog = WinLayer::create(1)) addChild(dialog, kDialogZ);
+    openBoardDialog(*this, WinLayer::create(1), "the win dialog");
     showDimmer(true);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_cache.h"
+#include "screens/level_scene.h"
 #include "screens/menu_scene.h"
 #include "screens/scene_holding.h"
 #include "screens/show_scene.h"
@@ -146,7 +147,9 @@ void LoadScene::update(float) {
 void LoadScene::handOver() {
     TarnAdSDK::HideNAtiveAd();
     if (loadMode == kLevelMode) {
-        screens::showScene(GameScene::createScene());
+        // A level whose entries leave nothing to play (the reader has logged why) opens no board.
+        px::Scene* board = GameScene::createScene();
+        screens::showScene(board ? board : LevelScene::createScene());
         return;
     }
     TarnAdSDK::onLoadAds();

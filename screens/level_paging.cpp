@@ -2,6 +2,7 @@
 // key.
 #include <cmath>
 
+#include "board/playable_level.h"
 #include "launch/load_scene.h"
 #include "launch/settings_keys.h"
 #include "platform/actions/interval_actions.h"
@@ -88,6 +89,11 @@ void LevelScene::ClickSprite(float x, float y) {
         return;
     }
     screens::playButtonSound();
+    // A level whose entries leave nothing to play (the reader has logged why) is not opened.
+    if (!levelCanBePlayed(level)) {
+        UpdatePos(kPlaceAtOnce);
+        return;
+    }
     saved::setCurrentLevel(level);
     screens::showScene(LoadScene::createScene(LoadScene::kLevelMode));
 }

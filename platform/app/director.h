@@ -51,6 +51,8 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
+    // The scene that replaces the running one at the next step, if any.
+    Scene* getNextScene() const { return next_.get(); }
     // Leaves the running scene (exit and cleanup) and lets it go; the engine calls it when it shuts down.
     void end();
 

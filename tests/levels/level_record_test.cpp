@@ -116,15 +116,36 @@ TEST(ReadLevelRecord, RejectsEntriesTheBoardCannotBeBuiltFrom) {
         {"7^20#3 0:800@1000", "no '|'"},
         {"7^20#0|0:800@1000", "fruit kinds 0 outside 1 to 6"},
         {"7^20#7|0:800@1000", "fruit kinds 7 outside 1 to 6"},
-        {"7^20#3|1@1000", "goal '1' has no count"},
-        {"7^20#3|@1000", "goal '' has no count"},
-        {"7^20#3|0:800,@1000", "goal '' has no count"},
-        {"7^20#3|21:0@1000", "goal type 21 outside 0 to 20"},
-        {"7^20#3|-1:5@1000", "goal type -1 outside 0 to 20"},
+        {"7^0#3|0:800@1000", "limit 0 leaves nothing to play"},
+        {"7^-4#3|0:800@1000", "limit -4 leaves nothing to play"},
     };
     const auto read = [](const std::string& entry) { return readLevelRecord(7, entry); };
     for (const auto& [entry, fault] : cases)
         expectRejected(read, entry, "LevelData level 7: " + fault);
+}
+
+TEST(ReadLevelRecord, ABadGoalIsSkippedWithOneLineAndTheOthersKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"7^20#3|1,0:800@1000", "goal '1' has no count"},
+        {"7^20#3|0:800,@1000", "goal '' has no count"},
+        {"7^20#3|21:0,0:800@1000", "goal type 21 outside 0 to 20"},
+        {"7^20#3|-1:5,0:800@1000", "goal type -1 outside 0 to 20"},
+        {"7^20#3|15:4,0:800@1000", "goal type 15 is no goal"},
+        {"7^20#3|4:30,0:800@1000", "goal of kind 4 above the level's 3 kinds"},
+        {"7^20#3|0:800,2:-3@1000", "goal '2:-3' has a negative count"},
+    };
+    for (const auto& [entry, fault] : cases) {
+        takeLogLines();
+        const auto record = readLevelRecord(7, entry);
+        ASSERT_TRUE(record) << entry;
+        ASSERT_EQ(record->goals.size(), 1u) << entry;
+        EXPECT_EQ(record->goals[0].count, 800) << entry;
+        EXPECT_EQ(takeLogLines(),
+                  std::vector<std::string>{"LevelData level 7: " + fault + "; the goal is skipped"});
+    }
+    takeLogLines();
+    EXPECT_FALSE(readLevelRecord(7, "7^20#3|9:30@1000")) << "no goal left";
+    EXPECT_EQ(takeLogLines().back(), "LevelData level 7: no goal that can be played");
 }
 
 TEST(ReadLevelLayout, ReadsCellsInTextOrderAndDropsNonCells) {
@@ -137,33 +158,46 @@ TEST(ReadLevelLayout, ReadsCellsInTextOrderAndDropsNonCells) {
     EXPECT_EQ((*cells)[2].code, kPlaceholderCode);
 }
 
-TEST(ReadLevelLayout, RejectsCellsTheBoardCannotHold) {
+TEST(ReadLevelLayout, SkipsCellsTheBoardCannotHoldAndKeepsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "cell '' has fewer than three numbers"},
         {"0|0|2^", "cell '' has fewer than three numbers"},
         {"0|0|2^1|1", "cell '1|1' has fewer than three numbers"},
-        {"9|0|2", "cell '9|0|2' lies outside the 9 x 9 board"},
-        {"0|-1|2", "cell '0|-1|2' lies outside the 9 x 9 board"},
-        {"0|9|0", "cell '0|9|0' lies outside the 9 x 9 board"},
-        {"0|0|1^1|0|1^2|0|0", "no cell of code 2 or more"},
+        {"0|0|2^9|0|2", "cell '9|0|2' lies outside the 9 x 9 board"},
+        {"0|-1|2^0|0|2", "cell '0|-1|2' lies outside the 9 x 9 board"},
     };
+    for (const auto& [entry, fault] : cases) {
+        takeLogLines();
+        const auto cells = readLevelLayout(12, entry);
+        ASSERT_TRUE(cells) << entry;
+        EXPECT_EQ(cells->size(), 1u) << entry;
+        EXPECT_EQ(takeLogLines(),
+                  std::vector<std::string>{"LevelTileData level 12: " + fault + "; it is skipped"});
+    }
     const auto read = [](const std::string& entry) { return readLevelLayout(12, entry); };
-    for (const auto& [entry, fault] : cases)
-        expectRejected(read, entry, "LevelTileData level 12: " + fault);
+    expectRejected(read, "0|0|1^1|0|1^2|0|0", "LevelTileData level 12: no cell of code 2 or more");
 }
 
-TEST(EntryReaders, EveryTruncationIsReadOrRejectedWithOneLine) {
+TEST(EntryReaders, EveryTruncationIsReadOrRejectedWithALinePerFault) {
     const std::string level = "8^60#3|18:0,1:30,2:30@4250";
     const std::string layout = "0|8|2^0|7|13^1|8|5^12|0|3";
     for (size_t length = 0; length <= level.size(); ++length) {
         takeLogLines();
+        // A cut goal is skipped with its own line; a cut entry can fail behind it as well.
         const bool read = readLevelRecord(8, level.substr(0, length)).has_value();
-        EXPECT_EQ(takeLogLines().size(), read ? 0u : 1u) << level.substr(0, length);
+        const size_t lines = takeLogLines().size();
+        EXPECT_LE(lines, read ? 1u : 2u) << level.substr(0, length);
+        if (!read) {
+            EXPECT_GE(lines, 1u) << level.substr(0, length);
+        }
     }
     for (size_t length = 0; length <= layout.size(); ++length) {
         takeLogLines();
         const bool read = readLevelLayout(8, layout.substr(0, length)).has_value();
-        EXPECT_EQ(takeLogLines().size(), read ? 0u : 1u) << layout.substr(0, length);
+        const size_t lines = takeLogLines().size();
+        EXPECT_LE(lines, read ? 1u : 2u) << layout.substr(0, length);
+        if (!read) {
+            EXPECT_GE(lines, 1u) << layout.substr(0, length);
+        }
     }
 }
 
