@@ -24,7 +24,7 @@ TEST_F(BadLevelEntry, BadGoalsAndCellsAreSkippedAndTheRestPlayed) {
     px::setLevelOverride(px::LevelTable::Layout, 5, "2|2|2^3|2|2^12|2|2^4|2");
     GameScene* board = startLevel(5);
     ASSERT_TRUE(board);
-    EXPECT_EQ(linesNaming("level 5"), 3u) << "the goal and the two cells";
+    EXPECT_EQ(linesNaming("Data level 5"), 3u) << "the goal and the two cells";
     ASSERT_EQ(board->muBiaoVec.size(), 1u);
     EXPECT_EQ(board->movesLeft, 22);
     EXPECT_TRUE(board->pieces[2][2] && board->pieces[3][2]);
@@ -49,7 +49,7 @@ TEST_F(BadLevelEntry, NothingPlayableOpensNoBoardAndSavesNothing) {
         px::setLevelOverride(c.table, 5, c.entry);
         const size_t writes = game.settingsWritten().size();
         EXPECT_FALSE(startLevel(5)) << c.entry;
-        EXPECT_EQ(linesNaming("level 5"), c.lines) << c.entry;
+        EXPECT_EQ(linesNaming("Data level 5"), c.lines) << c.entry;
         EXPECT_EQ(game.settingsWritten().size(), writes + 1) << "only the current level: " << c.entry;
     }
 }
