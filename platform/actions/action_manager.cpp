@@ -105,6 +105,12 @@ size_t ActionManager::size() const {
     return total;
 }
 
+bool ActionManager::hasActionsToStep() const {
+    for (const auto& [target, entry] : targets_)
+        if (!entry.paused && !entry.actions.empty()) return true;
+    return false;
+}
+
 void ActionManager::update(float dt) {
     // Snapshots: call-backs may add or remove targets and actions while we step.
     const auto order = order_;

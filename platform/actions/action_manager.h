@@ -23,6 +23,8 @@ class ActionManager {
     void resumeTarget(Node* target);
     // Total actions on all targets.
     size_t size() const;
+    // Whether an update would step any action: one on a target that is not paused.
+    bool hasActionsToStep() const;
     // Drops the target's actions without stopping them (the target is being destroyed).
     void forgetTarget(const Node* target);
     // Drops every action without stopping it (the engine is shutting down).

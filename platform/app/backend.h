@@ -30,6 +30,10 @@ class Backend {
     // Blocking loops only: returns when the next frame is due, `interval` seconds after the last began;
     // with 0 (the application is in the background) it may sleep until an event arrives.
     virtual void waitForNextFrame(double interval) = 0;
+    // Blocking loops only: returns when an event arrives or after `seconds`, whichever is first. The loop
+    // calls it when nothing on the screen can move before then. A backend that cannot block (a browser's
+    // frame call-back) leaves it empty; its unchanged frames are still not drawn.
+    virtual void waitForEvent(double /*seconds*/) {}
 };
 
 } // namespace px

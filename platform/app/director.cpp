@@ -8,6 +8,7 @@
 #include "platform/app/render_view.h"
 #include "platform/app/scheduler.h"
 #include "platform/core/log.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/resources/texture_cache.h"
 #include "platform/scene/scene.h"
 
@@ -19,6 +20,7 @@ Director::~Director() = default;
 
 void Director::setView(std::unique_ptr<RenderView> view) {
     view_ = std::move(view);
+    needsRedraw_ = true;
     // Until start-up code sets a design resolution, design units are the view's pixels, so the visible
     // size it reads first is the screen's own (the small-screen check depends on it).
     if (!designSet_ && view_ && view_->frameSize().width > 0 && view_->frameSize().height > 0)
@@ -117,7 +119,21 @@ void Director::update(float dt) {
 
 void Director::drawFrame() {
     buildDrawList();
-    if (view_) view_->present(drawList_, *this);
+    if (!view_) return;
+    const uint64_t inputs = engine().events().inputsReceived();
+    if (!needsRedraw_ && inputs == inputsAtLastPresent_ && drawList_.sameQuads(lastPresented_)) return;
+    view_->present(drawList_, *this);
+    lastPresented_ = drawList_;
+    inputsAtLastPresent_ = inputs;
+    needsRedraw_ = false;
+    ++presented_;
+}
+
+double Director::getQuietSeconds() const {
+    auto& e = engine();
+    if ((next_ && next_ != running_) || e.textures().pendingLoads() > 0) return 0;
+    if (!paused_ && e.actions().hasActionsToStep()) return 0;
+    return e.scheduler().secondsUntilDue(!paused_);
 }
 
 const DrawList& Director::buildDrawList() {

@@ -71,8 +71,16 @@ class Director {
     // go. Actions run during a step are first stepped in the next one. The frame loop calls it with its
     // fixed step; nothing else should.
     void update(float dt);
-    // Builds the running scene's draw list and presents it on the view: once per display frame.
+    // Builds the running scene's draw list and presents it on the view, once per display frame; a list
+    // equal to the one last presented is not drawn again unless a redraw was asked for.
     void drawFrame();
+    // The next frame is presented even if its picture is unchanged: the view is new or came back from the
+    // background, or the window lost its contents. Input does the same by itself.
+    void setNeedsRedraw() { needsRedraw_ = true; }
+    uint64_t getPresentedFrames() const { return presented_; }
+    // Game seconds in which nothing can change by itself: no action to step, no call-back, load or scene
+    // change due. 0 when something moves now; infinity when only input can change anything.
+    double getQuietSeconds() const;
     // Virtual seconds stepped so far (paused steps included) and steps done.
     double getTotalTime() const { return totalTime_; }
     uint64_t getFrameCount() const { return frames_; }
@@ -96,6 +104,10 @@ class Director {
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     DrawList drawList_;
+    DrawList lastPresented_;
+    bool needsRedraw_ = true;
+    uint64_t inputsAtLastPresent_ = 0;
+    uint64_t presented_ = 0;
 };
 
 } // namespace px

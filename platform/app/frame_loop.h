@@ -19,6 +19,9 @@ class FrameLoop {
     // A longer frame (a stall, a debugger stop) is counted as this long, so the game never runs many
     // steps to catch up.
     static constexpr double kMaxFrameSeconds = 0.25;
+    // The longest sleep while nothing moves; the time slept is then stepped (idle steps cost next to
+    // nothing), so that game time keeps pace with the clock.
+    static constexpr double kMaxQuietWait = 0.5;
 
     FrameLoop(Backend& backend, Director& director);
 
@@ -29,7 +32,8 @@ class FrameLoop {
     // One display frame: the backend's pending input and lifecycle events, then as many game steps as
     // the time since the last frame holds, then one drawing. Nothing steps or draws in the background.
     void runOneFrame();
-    // Frames until quit() is asked for, paced by the backend. Returns the process exit code (0).
+    // Frames until quit() is asked for, paced by the backend; while nothing moves (and no step hook is set)
+    // it sleeps until the next timer or action is due or an event arrives. Returns the process exit code.
     int run();
 
     void quit() { quitting_ = true; }
@@ -47,6 +51,11 @@ class FrameLoop {
     uint64_t steps() const { return steps_; }
 
   private:
+    // Whole steps for the time in unstepped_.
+    void runDueSteps();
+    // Sleeps through a quiet spell, then steps the time slept before any input that woke it is handled.
+    void sleepThrough(double seconds);
+
     Backend& backend_;
     Director& director_;
     Application* app_ = nullptr; // not owned; set by start()

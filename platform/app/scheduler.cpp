@@ -2,6 +2,7 @@
 #include "platform/app/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/actions/action.h"
 #include "platform/core/ref.h"
@@ -58,6 +59,16 @@ void Scheduler::resumeTarget(const Ref* target) {
 
 void Scheduler::performOnNextUpdate(std::function<void()> fn) {
     pending_.push_back(std::move(fn));
+}
+
+double Scheduler::secondsUntilDue(bool timersRun) const {
+    if (!pending_.empty()) return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    if (!timersRun) return soonest;
+    for (const Timer& timer : timers_)
+        if (!timer.removed && !timer.paused)
+            soonest = std::min(soonest, std::max(0.0, double(timer.interval - kTimeEpsilon - timer.elapsed)));
+    return soonest;
 }
 
 void Scheduler::update(float dt) {

@@ -27,6 +27,10 @@ class Scheduler {
     // delivering loaded textures).
     void performOnNextUpdate(std::function<void()> fn);
 
+    // Seconds of updates before a call-back falls due: 0 for pending work or a per-frame call-back,
+    // infinity when nothing is scheduled. `timersRun` false: the director is paused and timers stand still.
+    double secondsUntilDue(bool timersRun) const;
+
     // Fires due call-backs in the order they were scheduled; safe against (un)scheduling from inside.
     void update(float dt);
     void runPending();

@@ -124,6 +124,7 @@ void EventDispatcher::observe(InputEvent::Kind kind, int id, Vec2 world) const {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 world) {
+    ++inputsReceived_;
     dispatchTouchBegan(id, world);
     observe(InputEvent::Kind::Began, id, world);
 }
@@ -143,6 +144,7 @@ void EventDispatcher::dispatchTouchBegan(int id, Vec2 world) {
 }
 
 void EventDispatcher::touchMoved(int id, Vec2 world) {
+    ++inputsReceived_;
     auto it = touches_.find(id);
     if (it == touches_.end()) return; // nobody holds it: nothing to hear or to record
     Touch& touch = it->second.touch;
@@ -157,11 +159,13 @@ void EventDispatcher::touchMoved(int id, Vec2 world) {
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 world) {
+    ++inputsReceived_;
     finishTouch(id, world, false);
     observe(InputEvent::Kind::Ended, id, world);
 }
 
 void EventDispatcher::touchCancelled(int id, Vec2 world) {
+    ++inputsReceived_;
     finishTouch(id, world, true);
     observe(InputEvent::Kind::Cancelled, id, world);
 }
@@ -181,6 +185,7 @@ void EventDispatcher::finishTouch(int id, Vec2 world, bool cancelled) {
 }
 
 void EventDispatcher::keyReleased(int keyCode) {
+    ++inputsReceived_;
     for (const auto& listener : orderedListeners()) {
         auto* keyListener = dynamic_cast<KeyListener*>(listener.get());
         if (keyListener && hears(*keyListener) && keyListener->onKeyReleased)

@@ -3,6 +3,7 @@
 // inside a handler is safe; touches and keys are delivered while the director is paused too.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -41,6 +42,8 @@ class EventDispatcher {
     void setInputObserver(std::function<void(const InputEvent&)> observer) {
         observer_ = std::move(observer);
     }
+    // Touches and keys handed in so far, heard or not: the director draws a frame after any of them.
+    uint64_t inputsReceived() const { return inputsReceived_; }
     // Drops every listener and touch (the engine is shutting down).
     void clear();
 
@@ -59,6 +62,7 @@ class EventDispatcher {
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;
     std::function<void(const InputEvent&)> observer_;
+    uint64_t inputsReceived_ = 0;
 };
 
 } // namespace px

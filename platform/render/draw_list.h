@@ -20,6 +20,7 @@ enum class BlendMode : uint8_t {
 struct DrawVertex {
     Vec2 position; // world (design) coordinates, y up
     Vec2 uv;       // 0..1 in the texture, v down
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawQuad {
@@ -27,6 +28,7 @@ struct DrawQuad {
     BlendMode blend = BlendMode::Alpha;
     Color4B color;          // multiplied into the texture; alpha carries the opacity
     DrawVertex vertices[4]; // bottom-left, bottom-right, top-right, top-left
+    bool operator==(const DrawQuad&) const = default;
 };
 
 class DrawList {
@@ -40,6 +42,8 @@ class DrawList {
     }
     const std::vector<DrawQuad>& quads() const { return quads_; }
     size_t size() const { return quads_.size(); }
+    // The same quads in the same order: the same picture.
+    bool sameQuads(const DrawList& other) const { return quads_ == other.quads_; }
     // Consecutive quads sharing texture and blend: the draw calls a batching backend makes.
     size_t batchCount() const;
 

@@ -31,6 +31,22 @@ bool isPlayerInput(const SDL_Event& event) {
     }
 }
 
+// The window's picture may be gone or the wrong size: the next frame is drawn even if unchanged.
+bool losesContents(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 SdlVideo::SdlVideo() {
@@ -87,6 +103,11 @@ void SdlBackend::pollEvents(FrameLoop& loop) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) loop.setInBackground(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) loop.setInBackground(false);
+            if (losesContents(event.window.event)) director().setNeedsRedraw();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            director().setNeedsRedraw();
             break;
         default:
             if (view && options_.playerInput && isPlayerInput(event))
@@ -100,6 +121,11 @@ double SdlBackend::secondsSinceLastFrame() {
     const double seconds = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
     lastFrame_ = now;
     return seconds;
+}
+
+void SdlBackend::waitForEvent(double seconds) {
+    // Rounded up, so the loop wakes when the next timer is due, not just before.
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(seconds * 1000)));
 }
 
 void SdlBackend::waitForNextFrame(double interval) {

@@ -55,6 +55,7 @@ class SdlBackend final : public Backend {
     void pollEvents(FrameLoop& loop) override;
     double secondsSinceLastFrame() override;
     void waitForNextFrame(double interval) override;
+    void waitForEvent(double seconds) override;
 
   private:
     SdlBackendOptions options_;
