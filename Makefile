@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-deps asan clean
+.PHONY: run test build deps test-deps asan clean levels-report
 
 deps:
 	@tools/install-deps.sh run
@@ -28,6 +28,10 @@ asan: test-deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOMELIX_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Both automated players over every level: content/levels-report.md and its plot.
+levels-report: test-deps $(BUILD)/CMakeCache.txt
+	@BUILD=$(BUILD) tools/levels/levels-report.sh
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/layout_codes.h"
 #include "board/level_record.h"
 #include "content/levels/level_tables.h"
 #include "level1_map.h"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr int kTimedLevels = 24;
 const std::set<int> kShippedGoalTypes = {0, 1, 2, 3, 17, 18, 19, 20};
-const std::set<int> kLandCodes = {3, 4, 7, 8, 11, 12};
-const std::set<int> kIceCodes = {5, 6, 7, 8, 11, 12};
-constexpr int kMudCode = 9;
-constexpr int kCollectibleCode = 10;
+const std::set<int> kLandCodes = {kLayoutLand1,     kLayoutLand2,     kLayoutLand1Ice1,
+                                  kLayoutLand2Ice1, kLayoutLand1Ice2, kLayoutLand2Ice2};
+const std::set<int> kIceCodes = {kLayoutIce1,      kLayoutIce2,      kLayoutLand1Ice1,
+                                 kLayoutLand2Ice1, kLayoutLand1Ice2, kLayoutLand2Ice2};
+constexpr int kMudCode = kLayoutMud;
+constexpr int kCollectibleCode = kLayoutCollectible;
 
 using Violations = std::vector<std::string>;
 
@@ -54,7 +57,8 @@ void checkRecord(std::string_view entry, const LevelRecord& r, const Faults& fau
         fault("entry does not start with its level number");
     if (r.limit < 9 || r.limit > 180) fault("limit " + std::to_string(r.limit) + " outside 9 to 180");
     if (r.kindCount < 3 || r.kindCount > 6) fault("kinds " + std::to_string(r.kindCount) + " outside 3 to 6");
-    if (r.starScale < 1000 || r.starScale > 6201) fault("star scale " + std::to_string(r.starScale));
+    // The scale is fitted to the winning scores, bonus payout included.
+    if (r.starScale < 1000 || r.starScale > 20000) fault("star scale " + std::to_string(r.starScale));
     if (r.goals.empty() || r.goals.size() > 3) fault(std::to_string(r.goals.size()) + " goals");
     std::set<int> types;
     for (const LevelGoal& g : r.goals) {
@@ -76,7 +80,7 @@ void checkLayout(const std::vector<LayoutCell>& cells, const Faults& fault) {
         const std::string cell =
             std::to_string(c.x) + "|" + std::to_string(c.y) + "|" + std::to_string(c.code);
         if (c.x > 7) fault("cell " + cell + " beyond column 7");
-        if (c.code > 12 && fault.level != 1) fault("cell " + cell + " has a code above 12");
+        if (c.code > kLayoutLand2Ice2 && fault.level != 1) fault("cell " + cell + " has a code above 12");
         if (!seen.insert({c.x, c.y}).second) fault("cell " + cell + " listed twice");
     }
 }
@@ -91,9 +95,11 @@ void checkFit(const LevelRecord& r, const std::vector<LayoutCell>& cells, const 
     }
     const auto onBoard =
         std::count_if(cells.begin(), cells.end(), [](auto& c) { return c.code == kCollectibleCode; });
-    // The refill drops one collectible fewer than the goal asks for: the board must hold the first.
-    if (collectibleGoal > 0 && onBoard == 0) fault("collectible goal without a collectible on the board");
-    if (onBoard > collectibleGoal) fault("more collectibles on the board than the goal asks for");
+    // The refill drops one collectible fewer than the goal asks for: the board holds the first and only
+    // that one, or more come down in all than the goal asks for.
+    if (collectibleGoal > 0 && onBoard != 1)
+        fault(std::to_string(onBoard) + " collectibles on the board, not 1");
+    if (collectibleGoal == 0 && onBoard > 0) fault("collectibles on the board without a collectible goal");
     if (collectibleGoal > 0 && !columnsUnbroken(cells)) fault("a collectible could stall above a hole");
 }
 

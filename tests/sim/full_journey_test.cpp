@@ -147,13 +147,14 @@ TEST_F(FullJourney, Level2IsLostOnItsMovesAndRetriedAfresh) {
     EXPECT_EQ(start["movesLeft"], 22);
     EXPECT_EQ(start["score"], 0);
 
-    // Twenty-two three-links at 45 each, below the target of 1200 and past 60 % of 1500 for two stars.
+    // Twenty-two three-links at 45 each, below the target of 1200 and short of 30 % of 3400 for a star
+    // of the bar (the level keeps the one it starts with).
     const nlohmann::json lost = at(Lost);
     EXPECT_EQ(lost["level"], 2);
     EXPECT_EQ(lost["movesLeft"], 0);
     EXPECT_EQ(lost["score"], 22 * 45);
     EXPECT_FALSE(lost["levelOver"]);
-    EXPECT_EQ(lost["stars"], 2);
+    EXPECT_EQ(lost["stars"], 1);
     EXPECT_EQ(lost["log"].back(), "Game Over TestWin!!");
     EXPECT_TRUE(played(lost, "sound/gameover.mp3"));
 

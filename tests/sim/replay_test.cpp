@@ -11,8 +11,8 @@ namespace {
 const std::string kReplay = "set PomelixCurrentLevel 121\n"
                             "start game\n"
                             "settle\n"
-                            "piece 2,1 1\npiece 3,1 1\npiece 4,1 1\n"
-                            "drag 2,1 3,1 4,1\n"
+                            "piece 2,0 1\npiece 3,0 1\npiece 4,0 1\n"
+                            "drag 2,0 3,0 4,0\n"
                             "settle\n"
                             "dump\n";
 

@@ -131,7 +131,9 @@ SweepResult runSweep(const AutoplayOptions& options, std::ostream& progress) {
                 byGame[static_cast<size_t>(worker.playing)] = std::move(line);
                 worker.playing = -1;
                 ++done;
-                if (!options.quiet) progress << "\r" << done << "/" << games.size() << " games" << std::flush;
+                // A line at each whole percent, so that a log of the run stays short.
+                if (!options.quiet && done * 100 / games.size() != (done - 1) * 100 / games.size())
+                    progress << "\r" << done << "/" << games.size() << " games" << std::flush;
             }
         }
     }

@@ -18,24 +18,37 @@ introduces one mechanic at a time and ramps moves, kinds and counts with an easi
 
 import argparse
 import pathlib
+import re
 import struct
 import sys
 import zlib
+
+from level_tuning import TUNING
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLES = ROOT / "content" / "levels" / "level_tables.cpp"
 MAP = ROOT / "content" / "level" / "Lev001.tmx"
 STRIP = ROOT / "content" / "level" / "levtiles.png"
+CODES_HEADER = ROOT / "board" / "layout_codes.h"
 
 LEVELS = 180
 SPRINT_LEVEL = 100
 COLUMNS, ROWS = 8, 9  # layouts use columns 0 to 7 and rows 0 to 8
 
-# Layout codes.
-PLACEHOLDER, PLAIN, MUD, COLLECTIBLE = 1, 2, 9, 10
+
+
+def layout_codes():
+    """The layout codes by name, as the game's header declares them (kLayoutPlain = 2 gives "Plain": 2)."""
+    return {name: int(value) for name, value in re.findall(r"\bkLayout(\w+) = (\d+)", CODES_HEADER.read_text())}
+
+
+CODE = layout_codes()
+PLACEHOLDER, PLAIN, MUD, COLLECTIBLE = CODE["Placeholder"], CODE["Plain"], CODE["Mud"], CODE["Collectible"]
 # (land hits, ice hits) -> code
-OBSTACLE_CODE = {(1, 0): 3, (2, 0): 4, (0, 1): 5, (0, 2): 6, (1, 1): 7, (2, 1): 8, (1, 2): 11, (2, 2): 12}
-ICE_CODES = {5, 6, 7, 8, 11, 12}
+OBSTACLE_CODE = {(1, 0): CODE["Land1"], (2, 0): CODE["Land2"], (0, 1): CODE["Ice1"], (0, 2): CODE["Ice2"],
+                 (1, 1): CODE["Land1Ice1"], (2, 1): CODE["Land2Ice1"], (1, 2): CODE["Land1Ice2"],
+                 (2, 2): CODE["Land2Ice2"]}
+ICE_CODES = {code for (land, ice), code in OBSTACLE_CODE.items() if ice}
 LOCKING_CODES = ICE_CODES | {MUD}
 
 # Goal types.
@@ -53,7 +66,7 @@ FIXED_ENTRIES = {
 # Level 1's tutorial board, top row first: A plain (first kind), B code 13 (second), C code 14 (third).
 # The first hint links the three A of the second row, the second the seven A of the bottom two rows.
 TUTORIAL = ["BCBBC", "CAAAC", "BCCCB", "AABAA", "ABACA"]
-TUTORIAL_CODES = {"A": 2, "B": 13, "C": 14}
+TUTORIAL_CODES = {"A": CODE["Plain"], "B": CODE["SecondKind"], "C": CODE["ThirdKind"]}
 TUTORIAL_ORIGIN = (2, 2)  # column and row of the picture's bottom-left cell
 
 TIMED_LEVELS = [8, 16, 23, 29, 36, 42, 49, 55, 62, 68, 75, 81, 88, 95, 102, 109, 116, 123, 131, 139, 147, 156,
@@ -234,11 +247,28 @@ def contiguous_columns(codes):
     return True
 
 
+def starved_cells(codes):
+    """Cells that no refill reaches while every lock holds: under a fixed cell, with no fed cell up a diagonal
+    to slide in from. New pieces enter at the top of each column and below every hole."""
+    fixed = {cell for cell, code in codes.items() if code == PLACEHOLDER or code in LOCKING_CODES}
+    fed = set()
+    for y in range(ROWS - 1, -1, -1):
+        for x in range(COLUMNS):
+            if (x, y) not in codes or (x, y) in fixed:
+                continue
+            above = (x, y + 1)
+            if above not in codes or above in fed or (above in fixed and ((x - 1, y + 1) in fed or (x + 1, y + 1) in fed)):
+                fed.add((x, y))
+    return sorted(cell for cell in codes if cell not in fixed and cell not in fed)
+
+
 def board_fault(codes):
     """Design rules the tables keep beyond the format, so that boards stay playable; None when kept."""
     for (x, y), code in codes.items():
         if code == PLACEHOLDER and y > 0 and codes.get((x, y - 1)) not in (None, PLACEHOLDER):
             return f"placeholder at {x},{y} stands over a cell"
+    if starved := starved_cells(codes):
+        return f"cells {starved} are never refilled"
     locked = sum(code in LOCKING_CODES for code in codes.values())
     if locked * 5 > len(codes) * 2:
         return f"{locked} of {len(codes)} cells locked"
@@ -269,28 +299,28 @@ EARLY = {
     6: (24, 4, [(LAND, 0)], "cross", [("land", "core", 2), ("land", "halo", 1)], 0),
     7: (25, 3, [(SCORE, 0)], "hourglass", [], 0),
     8: (None, None, None, "square7", [("land", "band", 1), ("land", "bottom", 1)], 0),
-    9: (None, None, None, "arch", [("land", "bottom", 1), ("land", "sides", 1)], 1),
+    9: (None, None, None, "square5", [("land", "bottom", 1)], 1),
     10: (None, None, None, "square8", [], 0),
     11: (28, 4, [(COLLECT, 2)], "towers", [], 1),
     12: (24, 4, [(SCORE, 0)], "cup", [], 0),
-    13: (26, 4, [(LAND, 0)], "ring", [("land", "checker", 2)], 0),
+    13: (26, 4, [(LAND, 0)], "ring", [("land", "checker", 1)], 0),
     14: (25, 4, [(1, 35), (2, 35)], "heart", [], 0),
-    15: (26, 4, [(ICE, 0)], "square7", [("ice", "core", 1)], 0),
+    15: (26, 4, [(ICE, 0)], "square8", [("ice", "core", 1)], 0),
     16: (90, 4, [(SCORE, 0)], "diamond", [], 0),
-    17: (25, 4, [(ICE, 0), (1, 30)], "octagon", [("ice", "bands", 1)], 0),
+    17: (25, 4, [(ICE, 0), (1, 30)], "octagon", [("ice", "studs", 1)], 0),
     18: (26, 4, [(ICE, 0)], "cross", [("ice", "core", 2), ("ice", "posts", 1)], 0),
     19: (24, 4, [(COLLECT, 2), (1, 25)], "arch", [], 1),
-    20: (28, 4, [(LAND, 0), (ICE, 0)], "square8", [("land", "halo", 1), ("ice", "core4", 1)], 0),
+    20: (28, 4, [(LAND, 0), (ICE, 0)], "square8", [("land", "halo", 1), ("ice", "core", 1)], 0),
     21: (30, 3, [(SCORE, 0)], "hourglass", [], 0),
-    22: (26, 4, [(LAND, 0), (ICE, 0)], "ring", [("land", "border", 2), ("ice", "corners", 1)], 0),
+    22: (26, 4, [(LAND, 0), (ICE, 0)], "ring", [("land", "border", 2), ("ice", "posts", 1)], 0),
     23: (90, 4, [(1, 40), (2, 40)], "wide8", [], 0),
-    24: (25, 4, [(COLLECT, 3), (ICE, 0)], "towers", [("ice", "band", 1)], 1),
+    24: (25, 4, [(COLLECT, 3), (ICE, 0)], "towers", [("ice", "lowcore", 1)], 1),
     25: (26, 4, [(MUD_GOAL, 0)], "square7", [("mud", "posts", 1)], 0),
     26: (25, 4, [(MUD_GOAL, 0), (1, 30)], "diamond", [("mud", "studs", 1)], 0),
     27: (24, 4, [(LAND, 0), (MUD_GOAL, 0)], "octagon", [("land", "bottom", 1), ("mud", "midpair", 1)], 0),
     28: (26, 5, [(1, 25), (2, 25), (3, 25)], "cross", [], 0),
     29: (100, 4, [(LAND, 0)], "heart", [("land", "all", 1)], 0),
-    30: (27, 4, [(ICE, 0)], "square8", [("land", "core4", 1), ("ice", "core4", 2)], 0),
+    30: (27, 4, [(ICE, 0)], "square8", [("land", "core4", 1), ("ice", "core", 2)], 0),
 }
 
 # From level 31 on each ten levels cycle through these themes; the obstacle menus grow with the level.
@@ -334,8 +364,9 @@ def obstacles_for(theme, n, lcg):
     land_hits = 2 if hard and lcg.below(3) < hard else 1
     ice_hits = 2 if hard and lcg.below(3) < hard else 1
     land = ("land", lcg.pick(["all", "checker", "core4", "halo", "border", "bottom", "bands"]), land_hits)
-    ice = ("ice", lcg.pick(["core", "bands", "posts", "corners", "midpair", "band", "lowcore"]), ice_hits)
-    mud = ("mud", lcg.pick(["posts", "studs", "midpair", "corners"]), 1)
+    # Locks only where the cells under them still fill by a diagonal slide: no full rows, no wide blocks.
+    ice = ("ice", lcg.pick(["core", "studs", "posts", "lowcore", "midpair", "sides", "lowcore"]), ice_hits)
+    mud = ("mud", lcg.pick(["posts", "studs", "midpair", "lowcore"]), 1)
     if theme == "land":
         return [land], [(LAND, 0)]
     if theme == "ice":
@@ -365,7 +396,7 @@ def themed_level(n, lcg):
     collectibles = 0
     if theme in ("collect", "collect_fruit"):
         wanted = min(5, 2 + n // 50 + lcg.below(2))
-        collectibles = 2 if wanted >= 4 else 1
+        collectibles = 1  # the refill counts the one on the board as its first
         goals = [(COLLECT, wanted)] + goals
     if theme in ("fruit", "collect_fruit", "triple") or (theme == "land" and n % 3 == 0):
         count = {"fruit": 1 + n % 2, "collect_fruit": 1, "triple": 3, "land": 1}[theme]
@@ -387,6 +418,24 @@ def star_scale(n, moves, timed):
     return max(1000, min(6200, round_to(value, 50)))
 
 
+def tuned(n, moves, goals, scale):
+    """The plan's level with its measured tuning (level_tuning.py, written by tune_levels.py): the limit,
+    a factor on the counted goals and the star scale."""
+    tuning = TUNING.get(n, {})
+    factor = tuning.get("goals", 1.0)
+
+    def count(goal_type, value):
+        if goal_type == SCORE:
+            return max(100, round_to(value * factor, 100))
+        if goal_type == COLLECT:
+            return max(1, min(6, round(value * factor)))
+        if 1 <= goal_type <= 14:
+            return max(5, min(120, round_to(value * factor, 5)))
+        return value  # obstacles are counted on the board
+
+    return tuning.get("limit", moves), [(t, count(t, c)) for t, c in goals], tuning.get("scale", scale)
+
+
 def level_entry(n, moves, kinds, goals, scale):
     return f"{n}^{moves}#{kinds}|{','.join(f'{t}:{c}' for t, c in goals)}@{scale}"
 
@@ -403,6 +452,8 @@ def build_levels():
             moves, kinds, goals, shape, layers, collectibles = EARLY[n]
         else:
             moves, kinds, goals, shape, layers, collectibles = themed_level(n, lcg)
+        if TUNING.get(n, {}).get("one_hit"):  # the limit alone could not bring the level to the curve
+            layers = [(kind, pattern, 1) for kind, pattern, _ in layers]
         codes = make_board(shape, layers, collectibles)
         if fault := board_fault(codes):
             sys.exit(f"level {n}: {fault}")
@@ -413,9 +464,8 @@ def build_levels():
         scale = star_scale(n, moves, moves > 59)
         if n == SPRINT_LEVEL:  # few moves, few kinds, a big board
             moves, kinds, goals, scale = 9, 3, [(SCORE, 0)], 2200
-        if n == LEVELS:
-            scale = 6201  # the finale sets the top of the scale
         goals = [(t, c or round_to(scale * 0.82, 100)) if t == SCORE else (t, c) for t, c in goals]
+        moves, goals, scale = tuned(n, moves, goals, scale)
         data.append(level_entry(n, moves, kinds, goals, scale))
     return data, tiles
 
