@@ -116,6 +116,8 @@ class GameScene : public px::Layer {
 
     // ---- HUD: presentation/hud.cpp ----
     void AddUI();
+    // Adds a HUD node to topBar, unstretched by the bar's horizontal scale.
+    void addToTopBar(px::Node* node, int z = 0);
     void ShowScore();
     void ShowMovesLeft();
     // score / starScore * 100; 0 for a level without a star scale.

@@ -48,7 +48,7 @@ void GameScene::AddMuBiao(int total, int index, int kind, int count) {
     if (FruitMuBiao* live = FruitMuBiao::create(type, count, 0)) {
         live->setPosition(
             static_cast<float>(kTopBarSpacing * index + (480 - kTopBarSpacing * total) / 2 + 15), 38);
-        topBar->addChild(live);
+        addToTopBar(live);
         muBiaoVec.push_back(live);
     }
     const float panelHeight = targetPanel->getContentSize().height;

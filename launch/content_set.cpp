@@ -14,11 +14,8 @@ px::PictureSet chooseContentSet(float pixelsPerUnit) {
     if (pixelsPerUnit > kLargeSetAbove && content.exists(std::string(kLargeSetFolder) + "/scales"))
         large = px::PictureSet::read(content, kLargeSetFolder);
     px::PictureSet set = large ? *large : px::PictureSet::base(content);
-    // Each halving keeps at least two texels for every frame pixel, so filtering stays a box at worst.
-    int halvings = 0;
-    for (float texels = set.pixelsPerUnit(); pixelsPerUnit > 0 && texels / 2 >= pixelsPerUnit; texels /= 2)
-        ++halvings;
-    set.setHalvings(halvings);
+    if (pixelsPerUnit > 0 && pixelsPerUnit < kReduceBelow)
+        set.setReduction(pixelsPerUnit / set.pixelsPerUnit());
     return set;
 }
 

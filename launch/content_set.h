@@ -8,8 +8,10 @@
 namespace launch {
 
 // Above this many frame pixels per design unit the base pictures would look soft, so the set drawn at twice
-// the pixels is used; at or below half a pixel per unit the base pictures are halved on loading.
+// the pixels is used. Below kReduceBelow pixels per unit, the base pictures are shrunk on loading to the
+// frame's pixels per unit with an area filter, so that small screens never sample them coarsely.
 inline constexpr float kLargeSetAbove = 1.25f;
+inline constexpr float kReduceBelow = 0.75f;
 inline constexpr const char* kLargeSetFolder = "2x";
 
 // The set for a frame shown at `pixelsPerUnit` frame pixels per design unit (the show-all fit's scale).

@@ -38,25 +38,25 @@ void GameScene::AddUI() {
 
     moveIcon = frameSprite("spmove.png");
     moveIcon->setPosition(w / 2 - 135, 63);
-    topBar->addChild(moveIcon);
+    addToTopBar(moveIcon);
 
     scoreLabel = hudLabel(score, "scorenumber.png", 18, 26);
     scoreLabel->setPosition(scoreMark->getPositionX(), scoreMark->getPositionY() - 30);
-    topBar->addChild(scoreLabel);
+    addToTopBar(scoreLabel);
 
     moveLabel = hudLabel(movesLeft, "movenumber.png", 23, 35);
     moveLabel->setPosition(moveIcon->getPositionX(), moveIcon->getPositionY() - 25);
-    topBar->addChild(moveLabel);
+    addToTopBar(moveLabel);
 
     targetIcon = frameSprite("sptarget.png");
     targetIcon->setPosition(w / 2, 69);
     drawWithoutSmoothing(targetIcon);
-    topBar->addChild(targetIcon);
+    addToTopBar(targetIcon);
 
     targetLabel = hudLabel(targetScore, "targetnumber.png", 13, 19);
     targetLabel->setPosition(targetIcon->getPositionX(), targetIcon->getPositionY() - 40);
     targetLabel->setVisible(false);
-    topBar->addChild(targetLabel);
+    addToTopBar(targetLabel);
 
     px::Sprite* barBack = frameSprite("jindubk.png");
     barBack->setAnchorPoint({0, 0.5f});
@@ -84,13 +84,13 @@ void GameScene::AddUI() {
         px::Sprite* grey = frameSprite("prcessstarhui.png");
         grey->setPosition(
             barAt.x + static_cast<float>(kStarPercents[i]) / 100 * barWidth - (i == 0 ? 1.5f : 2.5f), kBarY);
-        topBar->addChild(grey, 6);
+        addToTopBar(grey, 6);
     }
     for (int i = 0; i < 3; ++i) {
         px::Sprite* star = frameSprite("prcessstar.png");
         star->setPosition(barAt.x + static_cast<float>(kStarPercents[i]) / 100 * barWidth - 1.5f, kBarY);
         star->setVisible(false);
-        topBar->addChild(star, 6);
+        addToTopBar(star, 6);
         *lit[i] = star;
     }
 
@@ -101,8 +101,14 @@ void GameScene::AddUI() {
         pause->setName("btPause"); // for scripted taps
         px::Menu* menu = px::Menu::create({pause});
         menu->setPosition(0, 0);
-        topBar->addChild(menu);
+        addToTopBar(menu);
     }
+}
+
+void GameScene::addToTopBar(px::Node* node, int z) {
+    // The bar stretches to the visible width; what is written on it keeps its proportions.
+    node->setScaleX(node->getScaleX() / topBar->getScaleX());
+    topBar->addChild(node, z);
 }
 
 void GameScene::ShowScore() {

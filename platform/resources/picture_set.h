@@ -1,5 +1,5 @@
 // Which content set pictures come from: the base folder at one pixel per design unit, or a folder drawn at
-// more pixels per unit, with a reduction for frames too small for even the base set.
+// more pixels per unit, with a reduction for frames that show even the base set much smaller.
 #pragma once
 
 #include <optional>
@@ -29,9 +29,9 @@ class PictureSet {
 
     const std::string& folder() const { return folder_; }
     float pixelsPerUnit() const { return default_; }
-    // Halvings applied to every picture on loading (box filter), for frames far smaller than the set.
-    int halvings() const { return halvings_; }
-    void setHalvings(int halvings) { halvings_ = halvings; }
+    // The factor (at most 1) every picture is shrunk by on loading, with an area filter.
+    float reduction() const { return reduction_; }
+    void setReduction(float reduction) { reduction_ = reduction; }
 
     // The set's own file for the name when it has one, else the base set's.
     PictureFile locate(const ContentFiles& content, const std::string& name) const;
@@ -44,7 +44,7 @@ class PictureSet {
     std::string folder_;
     float default_ = 1;
     std::unordered_map<std::string, float> scales_;
-    int halvings_ = 0;
+    float reduction_ = 1;
     // Scales of the base set's own pictures, for names this set lacks.
     std::unordered_map<std::string, float> baseScales_;
 };

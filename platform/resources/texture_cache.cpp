@@ -9,7 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/image_decoding.h"
-#include "platform/render/image_halving.h"
+#include "platform/render/image_reduction.h"
 #include "platform/resources/content_files.h"
 
 namespace px {
@@ -38,9 +38,9 @@ std::optional<LoadedImage> decode(const ContentFiles& content, const PictureSet&
     LoadedImage loaded{std::move(*decoded), found.pixelsPerUnit, 1, {}};
     loaded.contentSize = {float(loaded.image.width) / found.pixelsPerUnit,
                           float(loaded.image.height) / found.pixelsPerUnit};
-    for (int i = 0; i < set.halvings(); ++i) {
-        loaded.image = halveImage(loaded.image);
-        loaded.reduction /= 2;
+    if (set.reduction() < 1) {
+        loaded.image = reduceImage(loaded.image, set.reduction());
+        loaded.reduction = set.reduction();
     }
     return loaded;
 }

@@ -16,7 +16,7 @@ struct Case {
     px::Size frame;
     const char* folder;
     float pixelsPerUnit;
-    int halvings;
+    float reduction;
 };
 
 class ContentSetRule : public testing::TestWithParam<Case> {};
@@ -31,7 +31,7 @@ TEST_P(ContentSetRule, PicksTheSetByTheFramesPixelsPerUnit) {
     const px::PictureSet& set = px::textures().pictureSet();
     EXPECT_EQ(set.folder(), c.folder);
     EXPECT_EQ(set.pixelsPerUnit(), c.pixelsPerUnit);
-    EXPECT_EQ(set.halvings(), c.halvings);
+    EXPECT_FLOAT_EQ(set.reduction(), c.reduction);
 
     // Whatever the set, a picture and a sheet frame keep their design sizes.
     px::Sprite* background = px::Sprite::create("gamebk.jpg");
@@ -44,16 +44,15 @@ TEST_P(ContentSetRule, PicksTheSetByTheFramesPixelsPerUnit) {
     px::Sprite* bar = px::Sprite::createWithSpriteFrameName("spding.png");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getContentSize(), (px::Size{480, 110}));
-    EXPECT_FLOAT_EQ(bar->getSpriteFrame()->texture()->texelsPerUnit(),
-                    c.pixelsPerUnit / float(1 << c.halvings));
+    EXPECT_FLOAT_EQ(bar->getSpriteFrame()->texture()->texelsPerUnit(), c.pixelsPerUnit * c.reduction);
 }
 
-// Frames by the pixels per unit their show-all fit gives: 0.5, 0.6, 1, 1.25, 1.35, 2.25, 3.
+// Frames by the pixels per unit their show-all fit gives: 0.4, 0.6, 0.75, 1, 1.25, 1.35, 2.25, 3.
 INSTANTIATE_TEST_SUITE_P(Frames, ContentSetRule,
-                         testing::Values(Case{{240, 320}, "", 1, 1}, Case{{288, 480}, "", 1, 0},
-                                         Case{{480, 800}, "", 1, 0}, Case{{600, 1000}, "", 1, 0},
-                                         Case{{648, 1152}, "2x", 2, 0}, Case{{1080, 1920}, "2x", 2, 0},
-                                         Case{{1440, 2560}, "2x", 2, 0}),
+                         testing::Values(Case{{240, 320}, "", 1, 0.4f}, Case{{288, 480}, "", 1, 0.6f},
+                                         Case{{360, 600}, "", 1, 1}, Case{{480, 800}, "", 1, 1},
+                                         Case{{600, 1000}, "", 1, 1}, Case{{648, 1152}, "2x", 2, 1},
+                                         Case{{1080, 1920}, "2x", 2, 1}, Case{{1440, 2560}, "2x", 2, 1}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.frame.width)) + "x" +
                                     std::to_string(int(info.param.frame.height));

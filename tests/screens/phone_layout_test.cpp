@@ -178,3 +178,71 @@ TEST_F(TallPhone, UsesTheLargeSetAndMagnifiesNoPicturePastAQuarter) {
     game.advance(1.0f);
     expectSharp("game-over dialog");
 }
+
+namespace {
+
+// The world rectangle of the texels a node and its children actually show (alpha above a quarter), found
+// from the quads they draw; quads are upright here.
+px::Rect shownBox(px::Node* node) {
+    px::DrawList list;
+    node->visit(list, node->getParent()->nodeToWorldTransform(), 255);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const px::DrawQuad& quad : list.quads()) {
+        if (!quad.texture || quad.texture->pixels().empty()) continue;
+        const px::Texture& t = *quad.texture;
+        const px::DrawVertex &bl = quad.vertices[0], &tr = quad.vertices[2];
+        const int u0 = int(std::floor(std::min(bl.uv.x, tr.uv.x) * float(t.width())));
+        const int u1 = int(std::ceil(std::max(bl.uv.x, tr.uv.x) * float(t.width())));
+        const int v0 = int(std::floor(std::min(bl.uv.y, tr.uv.y) * float(t.height())));
+        const int v1 = int(std::ceil(std::max(bl.uv.y, tr.uv.y) * float(t.height())));
+        for (int v = v0; v < v1; ++v)
+            for (int u = u0; u < u1; ++u) {
+                if (t.pixels()[(size_t(v) * size_t(t.width()) + size_t(u)) * 4 + 3] < 64) continue;
+                // Texel centre to world through the quad's corners.
+                const float s = ((float(u) + 0.5f) / float(t.width()) - bl.uv.x) / (tr.uv.x - bl.uv.x);
+                const float r = ((float(v) + 0.5f) / float(t.height()) - bl.uv.y) / (tr.uv.y - bl.uv.y);
+                const float x = bl.position.x + s * (tr.position.x - bl.position.x);
+                const float y = bl.position.y + r * (tr.position.y - bl.position.y);
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                maxY = std::max(maxY, y);
+            }
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+bool overlap(const px::Rect& a, const px::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+class HudLayout : public ScreenTest, public testing::WithParamInterface<Shape> {
+  protected:
+    HudLayout() : ScreenTest(GetParam().frame) {}
+};
+
+} // namespace
+
+// Score, moves or seconds with their caption, the goals and their counts, the bar and pause: no two overlap.
+TEST_P(HudLayout, NothingOnTheTopBarOverlaps) {
+    for (int level : {3, 12, 20}) {
+        GameScene* board = startBoard(level);
+        std::vector<std::pair<std::string, px::Node*>> parts{{"moves caption", board->moveIcon},
+                                                             {"moves", board->moveLabel},
+                                                             {"goals caption", board->targetIcon},
+                                                             {"score", board->scoreLabel},
+                                                             {"progress bar", board->progressBar}};
+        if (board->targetLabel->isVisible()) parts.emplace_back("score goal", board->targetLabel);
+        for (size_t i = 0; i < board->muBiaoVec.size(); ++i)
+            parts.emplace_back("goal " + std::to_string(i), board->muBiaoVec[i]);
+        board->moveLabel->setString("88");
+        board->scoreLabel->setString("88888");
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlap(shownBox(parts[i].second), shownBox(parts[j].second)))
+                    << "level " << level << ": " << parts[i].first << " and " << parts[j].first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudLayout,
+                         testing::Values(Shape{"3x5", {480, 800}}, Shape{"3x4", {1200, 1600}},
+                                         Shape{"small", {240, 320}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,9 @@
-// Every screen and dialog drawn by the software renderer at a phone's design size and a tall 1080 x 1920
-// frame, into PNG files for looking at (POMELIX_SHOTS_DIR, else the build folder's shots/).
+// Every screen and dialog drawn by the software renderer at 9:16, 3:5, 3:4 and 9:19.5 with each content
+// set, and on a 240 x 320 phone, into PNG files for looking at (POMELIX_SHOTS_DIR, else the build's shots/).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "launch/load_scene.h"
 #include "launch/settings_keys.h"
@@ -37,6 +40,45 @@ TEST_P(Screenshots, LoadingMenuAndLevelSelect) {
     show<LevelScene>(LevelScene::createScene());
     game.advance(1.5f);
     shoot("levels");
+}
+
+// A drag over the first three neighbouring pieces of one kind found, held before lifting.
+TEST_P(Screenshots, BoardAtRestAndALinkBeingDrawn) {
+    GameScene* board = startBoard(3);
+    shoot("board");
+    const auto worldOf = [&](const FruitMode* piece) {
+        return board->boardLayer->convertToWorldSpace(board->cellCentre(piece->col, piece->row));
+    };
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            const FruitMode* first = board->pieces[c][r];
+            if (!first) continue;
+            std::vector<const FruitMode*> link{first};
+            while (link.size() < 3) {
+                const FruitMode* last = link.back();
+                const FruitMode* next = nullptr;
+                for (int dc = -1; dc <= 1 && !next; ++dc)
+                    for (int dr = -1; dr <= 1 && !next; ++dr) {
+                        const int nc = last->col + dc, nr = last->row + dr;
+                        if (nc < 0 || nc > 8 || nr < 0 || nr > 8) continue;
+                        const FruitMode* p = board->pieces[nc][nr];
+                        if (p && p->getType() == first->getType() &&
+                            std::find(link.begin(), link.end(), p) == link.end())
+                            next = p;
+                    }
+                if (!next) break;
+                link.push_back(next);
+            }
+            if (link.size() < 3) continue;
+            game.touchDown(0, worldOf(link[0]));
+            for (size_t i = 1; i < link.size(); ++i)
+                game.touchMove(0, worldOf(link[i]));
+            game.advance(0.3f);
+            ASSERT_EQ(board->selFruits.size(), 3u);
+            shoot("link");
+            return;
+        }
+    FAIL() << "no three neighbouring pieces of one kind on level 3";
 }
 
 TEST_P(Screenshots, PauseWithAndWithoutAnAd) {
@@ -78,7 +120,11 @@ TEST_P(Screenshots, WinGameOverAndTheVideoOffer) {
     shoot("video");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Screenshots, testing::Values(px::Size{480, 800}, px::Size{1080, 1920}),
+// 9:16, 3:5, 3:4 and 9:19.5 with the base set, then with the large set, and the smallest phone.
+INSTANTIATE_TEST_SUITE_P(Frames, Screenshots,
+                         testing::Values(px::Size{432, 768}, px::Size{480, 800}, px::Size{600, 800},
+                                         px::Size{480, 1040}, px::Size{1080, 1920}, px::Size{1200, 2000},
+                                         px::Size{1200, 1600}, px::Size{1080, 2340}, px::Size{240, 320}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
                                     std::to_string(int(info.param.height));

@@ -25,6 +25,29 @@ def darken(c, t):
     return mix(c, (0.0, 0.0, 0.0), t)
 
 
+def luminance(rgb):
+    """Relative luminance of an sRGB colour (0 black to 1 white)."""
+    lin = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in rgb]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def contrast(a, b):
+    """Contrast ratio of two colours, 1 to 21."""
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+READABLE = 4.5  # the least contrast a caption has against what it is written on
+
+
+def readable_under(colour, text):
+    """colour, darkened as little as it takes for text written on it to be readable."""
+    t = 0.0
+    while contrast(darken(colour, t), text) < READABLE:
+        t += 0.02
+    return darken(colour, t)
+
+
 def surface(width, height):
     return cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
 

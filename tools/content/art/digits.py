@@ -11,7 +11,8 @@ WHITE = (1, 1, 1)
 # The top bar's goal counts overlap their icons' lower edge: a heavier rim and a dark halo keep them legible.
 STRIPS = [
     ("scorenumber.png", (18, 26), WHITE, c.lighten(SUN, 0.3), ":", False),
-    ("movenumber.png", (23, 35), WHITE, c.lighten(SKY, 0.45), ":", False),
+    # The moves sit 25 units under their caption: shorter glyphs, low in the cell, keep clear of it.
+    ("movenumber.png", (23, 35), WHITE, c.lighten(SKY, 0.45), ":", False, 0.62, 0.05),
     ("targetnumber.png", (13, 19), WHITE, c.lighten(BERRY, 0.6), ":", True),
     ("targescorenumber.png", (26, 43), c.lighten(GOLD, 0.6), GOLD_DARK, ":", False),
     ("targemubianscore.png", (17, 23), WHITE, c.lighten(MINT, 0.4), "x", False),
@@ -43,15 +44,16 @@ def _sign(ctx, kind, cx, cy, size, top, bottom):
     ctx.restore()
 
 
-def strip(cell, top, bottom, colon, over_pictures):
+def strip(cell, top, bottom, colon, over_pictures, height=0.74, drop=-0.02):
+    """height: the glyphs' share of the cell; drop: how far below the cell's middle they sit, as a share."""
     gw, gh = cell
     rim = gh * 0.09 if over_pictures else max(1.2, gh * 0.075)
     halo = 2.5 if over_pictures else 0
 
     def draw(ctx, w, h):
-        size = c.fit_size(ctx, "8", gh * 1.05, gw - 2 * rim - 0.4 if over_pictures else gw * 0.78, gh * 0.74)
+        size = c.fit_size(ctx, "8", gh * 1.05, gw - 2 * rim - 0.4 if over_pictures else gw * 0.78, gh * height)
         for i, ch in enumerate(GLYPHS):
-            cx, cy = i * gw + gw / 2, gh / 2 - gh * 0.02
+            cx, cy = i * gw + gw / 2, gh / 2 + gh * drop
             if ch == ":" and colon != ":":
                 _sign(ctx, colon, cx, cy, gh * 0.62, top, bottom)
                 continue
@@ -65,4 +67,4 @@ def strip(cell, top, bottom, colon, over_pictures):
 
 
 def pictures():
-    return [Picture(name, cell[0] * len(GLYPHS), cell[1], strip(cell, top, bottom, colon, over), "ui", file=True) for name, cell, top, bottom, colon, over in STRIPS]
+    return [Picture(name, cell[0] * len(GLYPHS), cell[1], strip(cell, *rest), "ui", file=True) for name, cell, *rest in STRIPS]

@@ -100,10 +100,17 @@ def _concave(rgba_d, mask):
     return rgba
 
 
+# The game places inner corners 1.5 units beyond the cell corner vertically but edges 0.5 outside the
+# border: 2 units of mismatch, along the picture's y when upright and along its x when turned sideways.
+# Meeting both halfway leaves a unit either way instead of a 2-unit step on one arm.
+INNER_SHIFT = 1.0
+
+
 def inner_corner(ctx, w, h):
     # Drawn round the lower right corner of an empty cell; that corner sits half a unit up and left of the
-    # centre, halfway between where the upright and the sideways placements put it.
-    x, y = _grid(ctx, w, h, w / 2 - 0.5 * PX, h / 2 - 0.5 * PX)
+    # centre, halfway between where the upright and the sideways placements put it, then moved to meet the
+    # edges halfway.
+    x, y = _grid(ctx, w, h, w / 2 - (0.5 + INNER_SHIFT) * PX, h / 2 - (0.5 + INNER_SHIFT) * PX)
     mask = (x < 0) & (y < 0)
     _paint(ctx, _concave(np.minimum(-x, -y), mask), w, h)
 

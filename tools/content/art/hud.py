@@ -30,7 +30,11 @@ def top_bar(ctx, w, h):
         ctx.set_source_rgba(*c.INK, 0.25)
         ctx.set_line_width(2)
         ctx.stroke()
-    c.label(ctx, "SCORE", 400, 30, 12, c.lighten(BERRY, 0.2), BERRY_DARK, width=0, shadow=False)
+    # Plum-berry on the well's cream: the darkest cream of the well still reads at 4.5:1 or better.
+    well = c.darken(CREAM_DARK, 0.08)
+    words = c.readable_under(BERRY_DARK, well)
+    size = c.fit_size(ctx, "SCORE", 17, 120, 12.5)
+    c.label(ctx, "SCORE", 400, 29, size, words, words, width=0, shadow=False)
     ctx.restore()
 
 

@@ -61,13 +61,16 @@ def button_pair(prefix, size, sheet, colour, dark, **kw):
     return [Picture(f"{prefix}{i}.png", size[0], size[1], button(colour, dark, pressed=(i == 2), **kw), sheet) for i in (1, 2)]
 
 
-def plaque(text, colour, size_ratio=0.55):
-    """A small rounded caption tag."""
+def plaque(text, colour, size_ratio=0.64):
+    """A small rounded caption tag, dark enough under its white words to read at 4.5:1, drawn a unit high in
+    its picture so whatever sits under it keeps clear."""
 
     def draw(ctx, w, h):
-        c.sticker(ctx, lambda ctx: c.rounded_rect(ctx, 3, 3, w - 6, h - 6, (h - 6) / 2), c.linear(0, 0, 0, h, [(0, c.lighten(colour, 0.25)), (1, colour)]), width=2)
-        size = c.fit_size(ctx, text, h * size_ratio, w - 16)
-        c.label(ctx, text, w / 2, h / 2, size, (1, 1, 1), (1, 1, 1), width=size * 0.12, shadow=False)
+        light = c.readable_under(c.lighten(colour, 0.12), (1, 1, 1))
+        body = lambda ctx: c.rounded_rect(ctx, 3, 2, w - 6, h - 6, (h - 6) / 2)
+        c.sticker(ctx, body, c.linear(0, 2, 0, h - 4, [(0, light), (1, c.darken(light, 0.1))]), width=1.6)
+        size = c.fit_size(ctx, text, h * size_ratio, w - 12, h - 9)
+        c.label(ctx, text, w / 2, h / 2 - 1, size, (1, 1, 1), (1, 1, 1), width=size * 0.07, shadow=False)
 
     return draw
 
