@@ -1,8 +1,10 @@
 // Formats host calls compactly, matching what a Java host prints for the same values.
 #include "host/host_call_text.h"
 
-#include <charconv>
+#include <string>
 #include <type_traits>
+
+#include "platform/formats/number_text.h"
 
 namespace {
 
@@ -11,9 +13,10 @@ std::string formatArg(const px::HostArg& arg) {
         [](auto value) -> std::string {
             if constexpr (std::is_same_v<decltype(value), bool>) {
                 return value ? "true" : "false";
+            } else if constexpr (std::is_same_v<decltype(value), float>) {
+                return px::formatShortest(value);
             } else {
-                char buffer[32];
-                return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+                return std::to_string(value);
             }
         },
         arg);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/formats/number_text.h"
+
 namespace launch {
 
 namespace {
@@ -27,11 +29,9 @@ std::optional<px::Size> sizeOf(const std::string& text) {
 }
 
 std::optional<int> secondsToFrames(const std::string& text) {
-    double seconds = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (fault != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 3600)
-        return std::nullopt;
-    return int(std::ceil(seconds * 60 - 1e-9));
+    const auto seconds = px::parseReal(text);
+    if (!seconds || !(*seconds > 0) || *seconds > 3600) return std::nullopt;
+    return int(std::ceil(*seconds * 60 - 1e-9));
 }
 
 ParsedOptions fault(std::string message) {

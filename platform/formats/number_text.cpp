@@ -3,7 +3,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <type_traits>
+
+#include <fast_float/fast_float.h>
 
 namespace px {
 namespace {
@@ -18,7 +23,16 @@ template <class T> std::optional<T> parseWhole(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    // Not every standard library converts floating point text; fast_float does, the same way everywhere.
+    const auto [ptr, error] = [&] {
+        if constexpr (std::is_floating_point_v<T>) {
+            const auto result = fast_float::from_chars(text.data(), end, value);
+            return std::pair{result.ptr, result.ec};
+        } else {
+            const auto result = std::from_chars(text.data(), end, value);
+            return std::pair{result.ptr, result.ec};
+        }
+    }();
     if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
@@ -52,6 +66,15 @@ std::optional<double> parseReal(std::string_view text) {
 std::optional<float> parseFloat(std::string_view text) {
     auto value = parseReal(text);
     return value ? toFloat(*value) : std::nullopt;
+}
+
+std::string formatShortest(float value) {
+    char buffer[32];
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
+        if (digits >= std::numeric_limits<float>::max_digits10 || std::strtof(buffer, nullptr) == value)
+            return buffer;
+    }
 }
 
 std::optional<float> toFloat(double value) {

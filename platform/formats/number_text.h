@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace px {
@@ -18,6 +19,9 @@ std::optional<float> parseFloat(std::string_view text);
 // Converts a finite double to float or int when it fits the type (int truncates toward zero).
 std::optional<float> toFloat(double value);
 std::optional<int> toInt(double value);
+
+// The fewest significant digits that read back as the same float ("0.5", "0.33333334", "1e+10").
+std::string formatShortest(float value);
 
 std::string_view trimBlanks(std::string_view text);
 

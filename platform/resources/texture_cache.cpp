@@ -1,4 +1,4 @@
-// Picture decoding, a worker thread for asynchronous loads and in-order delivery.
+// Picture decoding, a worker thread (where there are threads) for asynchronous loads, in-order delivery.
 #include "platform/resources/texture_cache.h"
 
 #include <condition_variable>
@@ -14,6 +14,13 @@
 
 namespace px {
 namespace {
+
+// A page without shared memory has no threads: its loads are decoded on the main thread, one a frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
 
 // A decoded picture with the scale it was drawn at and the reductions made on loading.
 struct LoadedImage {
@@ -83,6 +90,13 @@ struct TextureCache::Impl {
         }
     }
 
+    // Without a worker: the oldest queued request, which is the oldest unfinished one.
+    void decodeOnThisThread(Request& request) {
+        queue.pop_front();
+        request.decoded = decode(content, set, request.file);
+        request.finished = true;
+    }
+
     Texture* store(const std::string& file, LoadedImage loaded) {
         RefPtr<Texture> texture =
             Texture::create(file, loaded.image.width, loaded.image.height, std::move(loaded.image.pixels));
@@ -128,6 +142,7 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
         return;
     }
     impl_->queue.push_back(request);
+    if (!kWorkerThread) return;
     if (!impl_->worker.joinable()) impl_->worker = std::thread([impl = impl_.get()] { impl->work(); });
     impl_->wake.notify_one();
 }
@@ -156,9 +171,10 @@ size_t TextureCache::pendingLoads() const {
 
 void TextureCache::deliverCompletedLoads() {
     // Requests made by these call-backs wait for a later frame.
-    size_t allowed = impl_->deterministic ? 1 : impl_->pending.size();
+    size_t allowed = impl_->deterministic || !kWorkerThread ? 1 : impl_->pending.size();
     while (allowed-- > 0 && !impl_->pending.empty()) {
         auto request = impl_->pending.front();
+        if (!kWorkerThread && !request->finished) impl_->decodeOnThisThread(*request);
         std::optional<LoadedImage> decoded;
         {
             std::unique_lock lock(impl_->mutex);

@@ -72,8 +72,11 @@ void SettingsStore::save() {
     if (!file_) return;
     if (unreadableFileOnDisk_ && !keepUnreadableFileAside()) return;
     std::string reason;
-    if (!replaceFileAtomically(*file_, formatSettingsText(values_), reason))
+    if (!replaceFileAtomically(*file_, formatSettingsText(values_), reason)) {
         log("%s: cannot save settings (%s)", file_->string().c_str(), reason.c_str());
+        return;
+    }
+    if (savedHook_) savedHook_();
 }
 
 } // namespace px

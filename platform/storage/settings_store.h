@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ class SettingsStore {
     // is refused with a log line; a failed save is logged and the value kept in memory.
     void setInteger(const std::string& key, int value);
 
+    // Runs after every save that reached the file (the web build then copies the folder to the browser).
+    void setSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
+
     const std::map<std::string, int>& values() const { return values_; }
     // Every accepted write since the store was made, in order.
     const std::vector<SettingsWrite>& writes() const { return writes_; }
@@ -50,6 +54,7 @@ class SettingsStore {
     std::map<std::string, int> values_;
     std::vector<SettingsWrite> writes_;
     bool unreadableFileOnDisk_ = false;
+    std::function<void()> savedHook_;
 };
 
 } // namespace px

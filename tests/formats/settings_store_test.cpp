@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "format_test_support.h"
 #include "platform/storage/atomic_file.h"
@@ -153,9 +154,23 @@ TEST_F(SettingsStoreTest, AFolderWhereTheFileShouldBeIsReportedAndKeptAside) {
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValueInMemoryAndSaysSo) {
     SettingsStore store(folder_ / "missing-folder" / "settings.txt");
+    int saved = 0;
+    store.setSavedHook([&saved] { ++saved; });
     store.setInteger("k", 3);
     EXPECT_EQ(store.getInteger("k", 0), 3);
     EXPECT_NE(onlyLogLine().find("cannot save settings"), std::string::npos);
+    EXPECT_EQ(saved, 0) << "the browser's copy must not be written after a failed save";
+}
+
+// The hook sees the file as it is once saved: the web build copies exactly that to the browser.
+TEST_F(SettingsStoreTest, TheSavedHookRunsAfterEachSaveWithTheNewFileInPlace) {
+    SettingsStore store(file());
+    std::vector<int> seen;
+    store.setSavedHook([&] { seen.push_back(SettingsStore(file()).getInteger("k", -1)); });
+    store.setInteger("k", 1);
+    store.setInteger("bad key", 5);
+    store.setInteger("k", 2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+# The web build's libraries, as tools/web/build-deps.sh installs them into its prefix: static, without threads.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(pugixml CONFIG REQUIRED)
+find_package(zstd CONFIG REQUIRED)
+find_package(ZLIB REQUIRED)
+set(POMELIX_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
+    pugixml::pugixml zstd::libzstd_static ZLIB::ZLIB)
+# Our readers throw and catch inside; without this emscripten compiles the catch away.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
