@@ -13,15 +13,30 @@ std::string mountedFolder;
 bool writing = false;
 bool writeAgain = false;
 
+// clang-format off
+EM_JS(void, pomelix_open_idbfs, (const char* path), {
+    const folder = UTF8ToString(path);
+    const answer = function(reason) { Module.ccall("pomelix_web_folder_opened", null, ["string"], [reason]); };
+    try {
+        FS.mkdir(folder);
+        FS.mount(IDBFS, {}, folder);
+        FS.syncfs(true, function(error) { answer(error ? String(error) : ""); });
+    } catch (error) {
+        answer(String(error));
+    }
+});
+
+EM_JS(void, pomelix_write_idbfs, (), {
+    FS.syncfs(false, function(error) {
+        Module.ccall("pomelix_web_folder_written", null, ["string"], [error ? String(error) : ""]);
+    });
+});
+// clang-format on
+
 void startWrite() {
     writing = true;
     writeAgain = false;
-    EM_ASM(
-        {
-            FS.syncfs(false, function(error) {
-                Module.ccall('pomelix_web_folder_written', null, ['string'], [error ? String(error) : '']);
-            });
-        });
+    pomelix_write_idbfs();
 }
 
 } // namespace
@@ -29,19 +44,7 @@ void startWrite() {
 void openBrowserFolder(const std::string& folder, std::function<void(const std::string& reason)> done) {
     opened = std::move(done);
     mountedFolder = folder;
-    EM_ASM(
-        {
-            const folder = UTF8ToString($0);
-            const answer = function(reason) { Module.ccall('pomelix_web_folder_opened', null, ['string'], [reason]); };
-            try {
-                FS.mkdir(folder);
-                FS.mount(IDBFS, {}, folder);
-                FS.syncfs(true, function(error) { answer(error ? String(error) : ''); });
-            } catch (error) {
-                answer(String(error));
-            }
-        },
-        folder.c_str());
+    pomelix_open_idbfs(folder.c_str());
 }
 
 void keepBrowserFolder() {

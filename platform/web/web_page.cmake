@@ -1,11 +1,16 @@
 # The web page's program: pomelix.js and pomelix.wasm, with the content packed beside them as pomelix.data.
-add_executable(pomelix launch/web_main.cpp)
+# The page's own engine parts go straight into it, so that the linker keeps their exported functions.
+file(GLOB web_platform_sources CONFIGURE_DEPENDS platform/web/*.cpp)
+add_executable(pomelix launch/web_main.cpp launch/web_probe.cpp ${web_platform_sources}
+  tools/sim/button_lookup.cpp tools/sim/scene_query.cpp)
 target_link_libraries(pomelix PRIVATE pomelix_game)
-set(POMELIX_WEB_EXPORTS "['_main','_pomelix_web_back','_Java_com_quillnest_pomelix_TarnAdSDK_videoOK']")
+set(POMELIX_WEB_EXPORTS "['_main','_Java_com_quillnest_pomelix_TarnAdSDK_videoOK']")
 target_link_options(pomelix PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=${POMELIX_WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=['FS']
-  --preload-file ${POMELIX_CONTENT_DIR}@/content --exclude-file *.cpp --exclude-file *.h
-  --exclude-file *.md --exclude-file *.py)
+  --js-library ${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pomelix_sdl_audio_deps']
+  -sEXPORTED_FUNCTIONS=${POMELIX_WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=['FS','ccall']
+  "SHELL:--preload-file ${POMELIX_CONTENT_DIR}@/content" "SHELL:--exclude-file *.cpp"
+  "SHELL:--exclude-file *.h" "SHELL:--exclude-file *.md" "SHELL:--exclude-file *.py")
 set_target_properties(pomelix PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${POMELIX_CONTENT_DIR}/manifest")
+  LINK_DEPENDS "${POMELIX_CONTENT_DIR}/manifest;${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js")

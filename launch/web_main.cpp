@@ -1,0 +1,79 @@
+// The web page's program: the SDL backend on the page's canvas, one frame per browser frame, the saved
+// progress in the browser's storage and the host in the page.
+#include <memory>
+#include <string>
+
+#include <emscripten.h>
+
+#include "host/page_host.h"
+#include "launch/pomelix_app.h"
+#include "launch/web_frame_clock.h"
+#include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
+#include "platform/core/log.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/storage/settings_store.h"
+#include "platform/web/browser_storage.h"
+#include "platform/web/page_call.h"
+
+namespace {
+
+constexpr const char* kSettingsFolder = "/persist";
+
+// Made once the browser has answered about storage, kept for the life of the page.
+struct WebGame {
+    px::SdlVideo video;
+    std::unique_ptr<px::Engine> engine;
+    PomelixApp app;
+};
+std::unique_ptr<WebGame> game;
+
+// The canvas fills the page: the viewport in CSS pixels, the window size SDL is given.
+px::Size viewportSize() {
+    return {float(EM_ASM_DOUBLE({ return window.innerWidth; })),
+            float(EM_ASM_DOUBLE({ return window.innerHeight; }))};
+}
+
+std::unique_ptr<px::SettingsStore> openSettings(const std::string& refusal) {
+    if (!refusal.empty()) {
+        px::log("settings: the browser keeps no data here (%s); progress lasts until the page closes",
+                refusal.c_str());
+        return std::make_unique<px::SettingsStore>();
+    }
+    auto store = std::make_unique<px::SettingsStore>(std::string(kSettingsFolder) + "/settings.txt");
+    store->setSavedHook(px::web::keepBrowserFolder);
+    return store;
+}
+
+void runFrame() {
+    const double start = emscripten_get_now();
+    game->engine->loop().runOneFrame();
+    launch::webFrameClock().count(start, emscripten_get_now());
+}
+
+void startGame(const std::string& storageRefusal) {
+    game = std::make_unique<WebGame>();
+    if (!game->video.ready()) {
+        px::log("SDL cannot start its video (%s)", game->video.error().c_str());
+        return;
+    }
+    px::EngineOptions options;
+    options.contentRoot = "/content";
+    options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{viewportSize()});
+    options.settings = openSettings(storageRefusal);
+    options.host = std::make_unique<PageHost>(px::web::callPageHost);
+    game->engine = std::make_unique<px::Engine>(std::move(options));
+    if (!game->engine->loop().start(game->app)) {
+        px::log("The game did not start");
+        return;
+    }
+    EM_ASM({ if (Module.pomelixStarted) Module.pomelixStarted(); });
+    emscripten_set_main_loop(runFrame, 0, false);
+}
+
+} // namespace
+
+int main() {
+    px::web::openBrowserFolder(kSettingsFolder, startGame);
+    return 0;
+}
