@@ -1,6 +1,6 @@
 // What the page's tests read (window.pomelixProbe, set up only when the page is opened with ?test): the
-// running screen, its dialogs, the board's score, where a button or a cell is in page coordinates, and
-// how long the frames take.
+// running screen, its dialogs, the board's score, where a button, a named node or a cell is in page
+// coordinates, and how long the frames take.
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -49,6 +49,14 @@ const char* pagePoint(px::Vec2 world) {
     return give(text);
 }
 
+// The first node of that name (and tag, unless it is negative) under the top dialog, else the screen.
+const px::Node* findNode(const px::Node& root, const std::string& name, int tag) {
+    if (root.getName() == name && (tag < 0 || root.getTag() == tag)) return &root;
+    for (const auto& child : root.getChildren())
+        if (const px::Node* found = findNode(*child, name, tag)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 extern "C" {
@@ -62,7 +70,11 @@ EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_state() {
     for (size_t i = 0; i < dialogs.size(); ++i)
         json += (i ? "," : "") + quoted(sim::className(*dialogs[i]));
     json += "]";
-    if (const GameScene* board = sim::runningBoard()) json += ",\"score\":" + std::to_string(board->score);
+    if (const GameScene* board = sim::runningBoard()) {
+        // At rest as the scenario runner's settle means it: nothing falling, clearing or announced.
+        const bool busy = board->busyCount > 0 || board->clearing == 1 || board->targetPanel;
+        json += ",\"score\":" + std::to_string(board->score) + ",\"boardBusy\":" + (busy ? "true" : "false");
+    }
     json += ",\"steps\":" + std::to_string(px::engine().loop().steps());
     json += ",\"paused\":" + std::string(px::director().isPaused() ? "true" : "false");
     json += "," + launch::webFrameClock().json() + "}";
@@ -73,6 +85,15 @@ EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_button(const char* name) {
     const auto found = sim::visibleButtonCentre(name);
     if (const auto* reason = std::get_if<std::string>(&found)) return give("{\"error\":" + quoted(*reason) + "}");
     return pagePoint(std::get<px::Vec2>(found));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_node(const char* name, int tag) {
+    const auto dialogs = sim::openDialogs();
+    const px::Node* root = dialogs.empty() ? sim::runningScreen() : dialogs.back();
+    const px::Node* node = root ? findNode(*root, name, tag) : nullptr;
+    if (!node) return give("{\"error\":" + quoted(std::string("no node ") + name) + "}");
+    const px::Size size = node->getContentSize();
+    return pagePoint(node->convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_cell(int col, int row) {

@@ -17,6 +17,11 @@ bool writeAgain = false;
 EM_JS(void, pomelix_open_idbfs, (const char* path), {
     const folder = UTF8ToString(path);
     const answer = function(reason) { Module.ccall("pomelix_web_folder_opened", null, ["string"], [reason]); };
+    // Without IndexedDB emscripten's IDBFS stops the whole program instead of reporting.
+    if (typeof indexedDB === "undefined" || !indexedDB) {
+        answer("no IndexedDB");
+        return;
+    }
     try {
         FS.mkdir(folder);
         FS.mount(IDBFS, {}, folder);

@@ -1,0 +1,170 @@
+// The web page as a player meets it on a phone: boot, level select and level 1 by touch, the tutorial's
+// links drawn with a finger, pause and resume, the win saved and still there after a reload, the back
+// button; a tall high-density phone; and a browser that refuses storage. Screenshots of every step go to
+// POMELIX_SHOTS_DIR (else build-web/shots). Run by tools/web/test.sh.
+'use strict';
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { after, before, test } = require('node:test');
+const { serve } = require('../../tools/web/serve.cjs');
+const { launchBrowser, PageDriver, sleep } = require('./page_driver.cjs');
+
+const pageDir = process.env.POMELIX_WEB_DIR || path.join(__dirname, '../../build-web');
+const shotsDir = process.env.POMELIX_SHOTS_DIR || path.join(pageDir, 'shots');
+let server;
+let browser;
+let url;
+
+before(async () => {
+  fs.mkdirSync(shotsDir, { recursive: true });
+  server = await serve(pageDir);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// Level 1's links in the scenario runner's full journey, on boards seeded from 7 as there: the two of the
+// tutorial, then an 11-link and a 15-link that pass its target.
+const level1Links = [
+  [[3, 5], [4, 5], [5, 5]],
+  [[2, 3], [2, 2], [3, 3], [4, 2], [5, 3], [6, 2], [6, 3]],
+  [[2, 3], [3, 3], [3, 4], [4, 3], [5, 2], [5, 3], [6, 3], [6, 4], [6, 5], [5, 6], [6, 6]],
+  [[2, 2], [2, 3], [2, 4], [3, 5], [3, 4], [4, 3], [3, 2], [4, 2], [5, 2], [5, 3], [6, 3], [6, 4], [5, 4], [4, 5],
+    [5, 6]],
+];
+
+const figures = {};
+function report(name, value) {
+  figures[name] = value;
+  console.log(`figure ${name}: ${JSON.stringify(value)}`);
+}
+
+async function bootToMenu(driver, query = '?test&seed=7') {
+  await driver.page.goto(url + query);
+  const menu = await driver.waitFor('the menu', (s) => s.screen === 'MenuScene', 30000);
+  // Navigation start to the first frame that shows the menu, on the page's own clock.
+  const shownMs = await driver.evaluate('performance.now()');
+  return { menu, shownMs };
+}
+
+async function openLevel1(driver) {
+  await driver.tapButton('btPlay');
+  await driver.waitFor('the level select', (s) => s.screen === 'LevelScene');
+  await sleep(600);
+  await driver.shot('levels');
+  await driver.tap(await driver.at('node("KAI", 1)'));
+  await driver.waitFor('level 1 at rest', (s) => s.score === 0 && !s.boardBusy && s.dialogs.length === 0, 20000);
+  await sleep(500);
+  await driver.shot('level1');
+}
+
+// Draws one link and waits for the board to come to rest; returns the score gained.
+async function link(driver, cells) {
+  const before = (await driver.probe('state()')).score;
+  await driver.drag(cells);
+  await driver.waitFor('the link to clear', (s) => s.score > before, 20000);
+  // At rest for half a second: a cleared link's falls and new pieces come in waves.
+  let rest = 0;
+  const after = await driver.waitFor('the board to come to rest', (s) => (rest = s.boardBusy ? 0 : rest + 1) >= 10, 30000);
+  return after.score - before;
+}
+
+test('a 480 x 800 touch phone: menu, level 1 by touch, pause, a win kept over a reload, back', async () => {
+  const driver = await PageDriver.open(browser, { width: 480, height: 800, scale: 1, shotsDir, prefix: 'phone' });
+  const { shownMs } = await bootToMenu(driver);
+  report('load to menu ms (480x800)', Math.round(shownMs));
+  await sleep(400);
+  await driver.shot('menu');
+  assert.equal(await driver.probe('sound()'), 'suspended', 'no sound before the first touch');
+  assert.ok(await driver.evaluate('document.querySelectorAll("#ads .ad").length') >= 1, 'the icon ad place is outlined');
+
+  await openLevel1(driver);
+  assert.equal(await driver.probe('sound()'), 'running', 'sound starts with the first touch');
+
+  await driver.probe('resetClock()');
+  const gained = await link(driver, level1Links[0]);
+  const clock = await driver.probe('state()');
+  report('frames during the first clear (480x800)', {
+    fps: Math.round((clock.frames / clock.spanMs) * 1000 * 10) / 10,
+    busyMsPerFrame: Math.round((clock.busyMs / clock.frames) * 100) / 100, longestMs: clock.longestMs,
+  });
+  assert.ok(gained > 0, 'the tutorial link scores');
+  await driver.shot('first-link');
+
+  await driver.tapButton('btPause');
+  const paused = await driver.waitFor('the pause dialog', (s) => s.dialogs.includes('PauseLayer'));
+  await sleep(800);
+  await driver.shot('paused');
+  await driver.tapButton('btResume');
+  const resumed = await driver.waitFor('play again', (s) => s.dialogs.length === 0);
+  assert.equal(resumed.score, paused.score, 'pausing keeps the board');
+  await driver.shot('resumed');
+
+  for (const cells of level1Links.slice(1)) await link(driver, cells);
+  await driver.waitFor('the win dialog', (s) => s.dialogs.includes('WinLayer'), 30000);
+  await sleep(1500);
+  await driver.shot('won');
+  const calls = await driver.evaluate('window.pomelixHost.calls');
+  assert.ok(calls.includes('SetUmengWin(1,1)'), `the host hears of the win: ${calls.join(' ')}`);
+  const saved = await driver.probe('settings()');
+  const score = /PomelixScore001 (\d+)/.exec(saved);
+  assert.ok(score && Number(score[1]) >= 800, `the win's score is saved: ${saved}`);
+
+  await sleep(500); // the browser's copy is written after the save
+  await driver.page.reload();
+  await driver.waitFor('the menu after the reload', (s) => s.screen === 'MenuScene', 30000);
+  assert.equal(await driver.probe('settings()'), saved, 'the saved progress survives the reload');
+  await driver.tapButton('btPlay');
+  await driver.waitFor('the level select', (s) => s.screen === 'LevelScene');
+  await driver.at('node("KAI", 2)'); // level 2 is open
+  await sleep(600);
+  await driver.shot('levels-after-reload');
+
+  await driver.page.goBack();
+  await driver.waitFor('the menu by the back button', (s) => s.screen === 'MenuScene');
+  await sleep(400);
+  await driver.shot('back-to-menu');
+  assert.deepEqual(driver.problems, []);
+  await driver.page.close();
+});
+
+test('a 1080 x 1920 phone at 2.25 pixels per point: the tutorial link clears by touch', async () => {
+  const driver = await PageDriver.open(browser,
+    { width: 480, height: 853, scale: 2.25, shotsDir, prefix: 'tall' });
+  const { shownMs } = await bootToMenu(driver);
+  report('load to menu ms (1080x1920)', Math.round(shownMs));
+  await sleep(400);
+  await driver.shot('menu');
+  await openLevel1(driver);
+  await driver.probe('resetClock()');
+  assert.ok((await link(driver, level1Links[0])) > 0);
+  const clock = await driver.probe('state()');
+  report('frames during the first clear (1080x1920)', {
+    fps: Math.round((clock.frames / clock.spanMs) * 1000 * 10) / 10,
+    busyMsPerFrame: Math.round((clock.busyMs / clock.frames) * 100) / 100, longestMs: clock.longestMs,
+  });
+  await driver.shot('first-link');
+  assert.deepEqual(driver.problems, []);
+  await driver.page.close();
+});
+
+test('storage refused and no host: the game plays from memory, saying so once, and draws no ad places', async () => {
+  const driver = await PageDriver.open(browser, {
+    width: 480, height: 800, scale: 1, shotsDir, prefix: 'private',
+    beforeLoad: () => Object.defineProperty(window, 'indexedDB', { get: () => undefined }),
+  });
+  await bootToMenu(driver, '?test&seed=7&host=none');
+  assert.equal(await driver.evaluate('typeof window.pomelixHost'), 'undefined');
+  assert.equal(await driver.evaluate('document.querySelectorAll("#ads .ad").length'), 0);
+  await openLevel1(driver);
+  assert.ok((await link(driver, level1Links[0])) > 0);
+  const refusals = driver.logLines.filter((line) => line.includes('the browser keeps no data here'));
+  assert.equal(refusals.length, 1, driver.logLines.join('\n'));
+  assert.deepEqual(driver.problems, []);
+  await driver.page.close();
+});
