@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-deps asan clean levels-report
+.PHONY: run test build deps test-deps asan clean levels-report web web-serve web-test
 
 deps:
 	@tools/install-deps.sh run
@@ -33,5 +33,16 @@ asan: test-deps
 levels-report: test-deps $(BUILD)/CMakeCache.txt
 	@BUILD=$(BUILD) tools/levels/levels-report.sh
 
+# The game as a web page in build-web/ (emscripten; its libraries are built once into ~/.cache/pomelix-web).
+web:
+	@JOBS=$(JOBS) tools/web/build.sh
+
+web-serve: web
+	@tools/web/serve.sh
+
+# The page played by touch in headless Chromium.
+web-test:
+	@JOBS=$(JOBS) tools/web/test.sh
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-web
