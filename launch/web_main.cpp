@@ -5,7 +5,6 @@
 
 #include <emscripten.h>
 
-#include "board/board_seed.h"
 #include "host/page_host.h"
 #include "launch/pomelix_app.h"
 #include "launch/web_frame_clock.h"
@@ -53,8 +52,6 @@ void runFrame() {
 }
 
 void startGame(const std::string& storageRefusal) {
-    // A test page (?test&seed=N) fixes the boards' seeds, so that scripted links meet the same pieces.
-    if (const int seed = EM_ASM_INT({ return Module.pomelixSeed | 0; }); seed > 0) board_seed::fix(uint32_t(seed));
     game = std::make_unique<WebGame>();
     if (!game->video.ready()) {
         px::log("SDL cannot start its video (%s)", game->video.error().c_str());
@@ -66,6 +63,9 @@ void startGame(const std::string& storageRefusal) {
     options.settings = openSettings(storageRefusal);
     options.host = std::make_unique<PageHost>(px::web::callPageHost);
     game->engine = std::make_unique<px::Engine>(std::move(options));
+    // A test page (?test&seed=N) fixes the boards' seeds, so that scripted links meet the same pieces.
+    if (const int seed = EM_ASM_INT({ return Module.pomelixSeed | 0; }); seed > 0)
+        game->engine->hooks().firstSeed = uint32_t(seed);
     if (!game->engine->loop().start(game->app)) {
         px::log("The game did not start");
         return;

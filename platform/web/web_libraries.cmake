@@ -5,10 +5,12 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(pugixml CONFIG REQUIRED)
 find_package(zstd CONFIG REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_path(FAST_FLOAT_INCLUDE_DIR fast_float/fast_float.h REQUIRED)
 include_directories(${FAST_FLOAT_INCLUDE_DIR})
 set(POMELIX_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
-    pugixml::pugixml zstd::libzstd_static ZLIB::ZLIB)
+    pugixml::pugixml zstd::libzstd_static PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 # Our readers throw and catch inside; without this emscripten compiles the catch away.
 add_compile_options(-fexceptions)
 # clang's -Wall also reports the engine's init() overloads, which hide the base's on purpose.

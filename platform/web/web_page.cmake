@@ -1,4 +1,4 @@
-# The web page's program: pomelix.js and pomelix.wasm, with the content packed beside them as pomelix.data.
+# The web page's program: pomelix.js and pomelix.wasm (the content is packed beside them by the build script).
 # The page's own engine parts go straight into it, so that the linker keeps their exported functions.
 file(GLOB web_platform_sources CONFIGURE_DEPENDS platform/web/*.cpp)
 add_executable(pomelix launch/web_main.cpp launch/web_probe.cpp ${web_platform_sources}
@@ -9,8 +9,8 @@ target_link_options(pomelix PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   --js-library ${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pomelix_sdl_audio_deps']
-  -sEXPORTED_FUNCTIONS=${POMELIX_WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=['FS','ccall']
-  "SHELL:--preload-file ${POMELIX_CONTENT_DIR}@/content" "SHELL:--exclude-file *.cpp"
-  "SHELL:--exclude-file *.h" "SHELL:--exclude-file *.md" "SHELL:--exclude-file *.py")
+  -sEXPORTED_FUNCTIONS=${POMELIX_WEB_EXPORTS}
+  # The content packages (tools/web/pack-content.sh) load themselves through these.
+  -sEXPORTED_RUNTIME_METHODS=['FS','ccall','FS_createPath','FS_createDataFile','addRunDependency','removeRunDependency'])
 set_target_properties(pomelix PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${POMELIX_CONTENT_DIR}/manifest;${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js")

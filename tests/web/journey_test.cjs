@@ -78,6 +78,7 @@ test('a 480 x 800 touch phone: menu, level 1 by touch, pause, a win kept over a 
   const driver = await PageDriver.open(browser, { width: 480, height: 800, scale: 1, shotsDir, prefix: 'phone' });
   const { shownMs } = await bootToMenu(driver);
   report('load to menu ms (480x800)', Math.round(shownMs));
+  assert.deepEqual(await driver.probe('contentParts()'), ['common', 'base'], 'one unit a pixel: the base pictures only');
   await sleep(400);
   await driver.shot('menu');
   assert.equal(await driver.probe('sound()'), 'suspended', 'no sound before the first touch');
@@ -138,6 +139,7 @@ test('a 1080 x 1920 phone at 2.25 pixels per point: the tutorial link clears by 
     { width: 480, height: 853, scale: 2.25, shotsDir, prefix: 'tall' });
   const { shownMs } = await bootToMenu(driver);
   report('load to menu ms (1080x1920)', Math.round(shownMs));
+  assert.deepEqual(await driver.probe('contentParts()'), ['common', 'large'], 'the large pictures only');
   await sleep(400);
   await driver.shot('menu');
   await openLevel1(driver);

@@ -9,26 +9,36 @@ prefix=$cache/prefix
 mkdir -p "$cache/src" "$cache/build" "$prefix"
 export NODE_PATH=/usr/share/nodejs
 
-# Release versions: security updates come and go on the mirror, these stay.
+# Release versions: security updates come and go on the mirror, these stay (the newest is taken, with a
+# line saying so, when one is gone all the same).
 sources=(zlib=1:1.2.13.dfsg-1 libzstd=1.5.4+dfsg2-5 pugixml=1.13-0.2 libsdl2=2.26.5+dfsg-1
-    libsdl2-image=2.6.3+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2)
+    libsdl2-image=2.6.3+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libpng1.6=1.6.39-2+deb12u5 libjpeg-turbo=1:2.1.5-2)
 
 # The flags every library is built with; a change rebuilds them all.
 flags="-O2"
 stamp_of() { echo "$1 $flags"; }
 
-source_dir() { # package=version -> the unpacked folder
+source_dir() { # package=version -> the unpacked folder (of whichever version was fetched)
     local name=${1%%=*} version=${1#*=}
     version=${version#*:}
-    echo "$cache/src/$name-${version%-*}"
+    local exact=$cache/src/$name-${version%-*}
+    if [[ ! -d $exact ]]; then
+        local any
+        any=$(find "$cache/src" -maxdepth 1 -type d -name "$name-[0-9]*" | sort | tail -1)
+        [[ -n $any ]] && exact=$any
+    fi
+    echo "$exact"
 }
 
 fetch() {
     local dir
     dir=$(source_dir "$1")
     [[ -d $dir ]] && return
-    (cd "$cache/src" && apt-get source -qq "$1" >/dev/null 2>"$cache/src/${1%%=*}.log") || {
-        echo "cannot fetch the source package $1 (see $cache/src/${1%%=*}.log)" >&2
+    local log=$cache/src/${1%%=*}.log
+    (cd "$cache/src" && apt-get source -qq "$1" >/dev/null 2>"$log") && return
+    echo "web deps: $1 is not on the mirror; taking its newest version" >&2
+    (cd "$cache/src" && apt-get source -qq "${1%%=*}" >/dev/null 2>>"$log") || {
+        echo "cannot fetch the source package ${1%%=*} (see $log)" >&2
         exit 1
     }
 }
@@ -73,6 +83,10 @@ zlib_build "${sources[0]}"
 cmake_build "${sources[1]}" build/cmake -DZSTD_BUILD_PROGRAMS=OFF -DZSTD_BUILD_SHARED=OFF \
     -DZSTD_BUILD_TESTS=OFF -DZSTD_MULTITHREAD_SUPPORT=OFF -DZSTD_LEGACY_SUPPORT=OFF
 cmake_build "${sources[2]}" . -DPUGIXML_BUILD_TESTS=OFF
+cmake_build "${sources[6]}" . -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF
+# Its size checks misread emscripten's objects; wasm32 sizes given.
+cmake_build "${sources[7]}" . -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4
 # Only what the game uses: video, events, audio and timers, without threads.
 cmake_build "${sources[3]}" . -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF \

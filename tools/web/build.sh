@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `make web`: installs what the web build needs, builds its libraries once into a cache outside the source
-# tree, then the page into build-web/: index.html, pomelix.js, pomelix.wasm and the packed content.
+# tree, then the page into build-web/: index.html, pomelix.js, pomelix.wasm and the content in three packages.
 # Usage: tools/web/build.sh [test]   (test also installs the browser and puppeteer-core for `make web-test`)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,6 +19,8 @@ if [ ! -f "$out/obj/CMakeCache.txt" ]; then
     { tail -30 "$out/cmake.log" >&2; exit 1; }
 fi
 cmake --build "$out/obj" -j "$jobs"
+rm -f "$out"/pomelix*.data "$out"/pomelix*.js
 cp platform/web/page/* "$out/"
-cp "$out/obj/pomelix.js" "$out/obj/pomelix.wasm" "$out/obj/pomelix.data" "$out/"
-echo "web: $out/index.html ($(du -ch "$out"/pomelix.{js,wasm,data} | tail -1 | cut -f1) of program and content)"
+cp "$out/obj/pomelix.js" "$out/obj/pomelix.wasm" "$out/"
+tools/web/pack-content.sh "$out"
+echo "web: $out/index.html ($(du -ch "$out"/pomelix*.{js,wasm,data} | tail -1 | cut -f1) of program and content)"

@@ -46,6 +46,21 @@
     },
   };
 
+  // The content packages this screen needs, then the program. The game's own rule (launch/content_set.h):
+  // past 1.25 frame pixels per design unit of its 480 x 800 design, the large pictures; near the line
+  // both sets come, so whichever the game picks is there.
+  const pixelsPerUnit = Math.min(innerWidth / 480, innerHeight / 800) * (window.devicePixelRatio || 1);
+  const parts = ['common'];
+  if (pixelsPerUnit > 1.25 * 0.95) parts.push('large');
+  if (pixelsPerUnit <= 1.25 * 1.05) parts.push('base');
+  pomelix.contentParts = parts;
+  for (const name of parts.map((part) => 'pomelix-' + part + '.js').concat('pomelix.js')) {
+    const script = document.createElement('script');
+    script.src = name;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+
   // Browsers keep sound off until a gesture they accept; a touch's start is not one of them.
   function resumeSound() {
     const context = Module.SDL2 && Module.SDL2.audioContext;
@@ -88,6 +103,7 @@
       },
       sound: () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'),
       timing: () => ({ loadStartMs: pomelix.loadStartMs, startedMs: pomelix.startedMs }),
+      contentParts: () => pomelix.contentParts,
     };
   }
 })();
