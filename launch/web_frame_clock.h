@@ -24,8 +24,7 @@ struct WebFrameClock {
 
     std::string json() const {
         char text[160];
-        std::snprintf(text, sizeof text,
-                      R"("frames":%llu,"spanMs":%.1f,"busyMs":%.1f,"longestMs":%.1f)",
+        std::snprintf(text, sizeof text, R"("frames":%llu,"spanMs":%.1f,"busyMs":%.1f,"longestMs":%.1f)",
                       static_cast<unsigned long long>(frames), lastMs - firstMs, busyMs, longestMs);
         return text;
     }

@@ -70,7 +70,9 @@ void startGame(const std::string& storageRefusal) {
         px::log("The game did not start");
         return;
     }
-    EM_ASM({ if (Module.pomelixStarted) Module.pomelixStarted(); });
+    EM_ASM({
+        if (Module.pomelixStarted) Module.pomelixStarted();
+    });
     emscripten_set_main_loop(runFrame, 0, false);
 }
 

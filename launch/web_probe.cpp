@@ -83,7 +83,8 @@ EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_state() {
 
 EMSCRIPTEN_KEEPALIVE const char* pomelix_probe_button(const char* name) {
     const auto found = sim::visibleButtonCentre(name);
-    if (const auto* reason = std::get_if<std::string>(&found)) return give("{\"error\":" + quoted(*reason) + "}");
+    if (const auto* reason = std::get_if<std::string>(&found))
+        return give("{\"error\":" + quoted(*reason) + "}");
     return pagePoint(std::get<px::Vec2>(found));
 }
 

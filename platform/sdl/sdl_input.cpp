@@ -20,7 +20,8 @@ constexpr SDL_FingerID kMouseFinger = 0;
 
 int SdlInput::beginFinger(FingerKey key) {
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& held) { return held.second == id; }))
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& held) { return held.second == id; }))
         ++id;
     fingers_[key] = id;
     return id;
