@@ -17,7 +17,8 @@ namespace sim_test {
 namespace {
 
 constexpr int kThirds = 3;
-constexpr int kLongestLink = 7;
+constexpr int kLongestLink = 10; // the length that earns an area or colour booster
+constexpr int kSearchBudget = 200000;
 constexpr uint32_t kBackKey = 0;
 
 bool linkable(const FruitMode* piece) {
@@ -27,9 +28,9 @@ bool linkable(const FruitMode* piece) {
 
 // Depth-first over neighbours of one type, diagonals included; keeps the longest path found.
 void extend(const GameScene& board, std::vector<std::pair<int, int>>& path,
-            std::vector<std::pair<int, int>>& best) {
+            std::vector<std::pair<int, int>>& best, int& budget) {
     if (path.size() > best.size()) best = path;
-    if (best.size() >= size_t(kLongestLink)) return;
+    if (best.size() >= size_t(kLongestLink) || --budget <= 0) return;
     const auto [col, row] = path.back();
     const FruitType type = board.pieces[col][row]->type;
     for (int dc = -1; dc <= 1; ++dc)
@@ -39,18 +40,19 @@ void extend(const GameScene& board, std::vector<std::pair<int, int>>& path,
             if (!linkable(board.pieces[c][r]) || board.pieces[c][r]->type != type) continue;
             if (std::find(path.begin(), path.end(), std::pair{c, r}) != path.end()) continue;
             path.emplace_back(c, r);
-            extend(board, path, best);
+            extend(board, path, best, budget);
             path.pop_back();
         }
 }
 
 std::vector<std::pair<int, int>> longestLink(const GameScene& board) {
     std::vector<std::pair<int, int>> best;
+    int budget = kSearchBudget; // a big cluster of one kind has more paths than a test can walk
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r) {
             if (!linkable(board.pieces[c][r])) continue;
             std::vector<std::pair<int, int>> path{{c, r}};
-            extend(board, path, best);
+            extend(board, path, best, budget);
         }
     return best.size() >= 3 ? best : std::vector<std::pair<int, int>>{};
 }

@@ -16,7 +16,7 @@ namespace sim_test {
 //   click NAME            press the visible button of that name
 //   tap X Y               press at world coordinates
 //   drag c,r c,r ...      drag through board cells
-//   link                  drag the longest link the board offers now (up to 7 pieces)
+//   link                  drag the longest link the board offers now (up to 10 pieces)
 //   wait SECONDS, settle  let the game run, or until the board is at rest
 //   back                  the back key
 //   quit                  close the window
