@@ -36,8 +36,9 @@ size_t countLines(const std::string& text, const std::string& start) {
     return count;
 }
 
+// One folder per process, so that runs side by side keep their own files.
 std::filesystem::path scratch(const std::string& name) {
-    const auto dir = std::filesystem::path(SIM_ACTUAL_DIR) / "recordings";
+    const auto dir = std::filesystem::path(SIM_ACTUAL_DIR) / ("recordings-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / name);
     return dir / name;
