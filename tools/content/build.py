@@ -12,6 +12,9 @@ from pipeline import inventory, manifest, nodes, output, plists, sheets  # noqa:
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 # Pixels per design unit of each set, and its folder under content/.
 SETS = {1: ".", 2: "2x"}
+# Clear pixels kept round each trimmed frame: the base set is shrunk on the smallest phones, and a frame
+# shown that small needs room inside its rectangle for the soft edge filtering spreads.
+TRIM_MARGIN = {1: 3, 2: 1}
 
 
 def page_name(sheet, index, ext):
@@ -35,7 +38,7 @@ def write_set(folder, scale, pictures, rendered):
         # Frames stored at fewer pixels than the set go on pages of their own.
         pages = []
         for page_scale in sorted({p.scale_in(scale) for p in members}, reverse=True):
-            group = sheets.compose({p.name: pixels[p.name] for p in members if p.scale_in(scale) == page_scale})
+            group = sheets.compose({p.name: pixels[p.name] for p in members if p.scale_in(scale) == page_scale}, TRIM_MARGIN[scale])
             pages += [(page_scale, page) for page in group]
         more = [page_name(sheet, i, "plist") for i in range(1, len(pages))]
         for i, (page_scale, (page, frames)) in enumerate(pages):

@@ -5,14 +5,15 @@ import numpy as np
 from . import packer
 
 BORDER = 2
-
-
-def _trim(rgba):
-    """The smallest rectangle (x, y, w, h) holding every pixel that is not fully clear."""
+def _trim(rgba, margin):
+    """The smallest rectangle (x, y, w, h) holding every pixel that is not fully clear, grown by margin
+    pixels within the picture."""
     ys, xs = np.nonzero(rgba[..., 3])
     if len(xs) == 0:
         return 0, 0, rgba.shape[1], rgba.shape[0]
-    return int(xs.min()), int(ys.min()), int(xs.max() - xs.min() + 1), int(ys.max() - ys.min() + 1)
+    x0, y0 = max(0, int(xs.min()) - margin), max(0, int(ys.min()) - margin)
+    x1, y1 = min(rgba.shape[1], int(xs.max()) + 1 + margin), min(rgba.shape[0], int(ys.max()) + 1 + margin)
+    return x0, y0, x1 - x0, y1 - y0
 
 
 def _block(rgba, trim):
@@ -26,11 +27,12 @@ def _even(n):
     return n + (n & 1)
 
 
-def compose(pixels):
-    """pixels: {name: straight RGBA array}. Returns pages of (sheet RGBA array, {name: frame}), where a frame
-    gives its rectangle in the sheet, where it sits in the untrimmed picture and that picture's size."""
-    trims = {name: _trim(rgba) for name, rgba in pixels.items()}
-    # Blocks start on even pixels, so halving a sheet never mixes two frames.
+def compose(pixels, margin):
+    """pixels: {name: straight RGBA array}; margin: clear pixels kept round the coloured ones. Returns pages
+    of (sheet RGBA array, {name: frame}), where a frame gives its rectangle in the sheet, where it sits in
+    the untrimmed picture and that picture's size."""
+    trims = {name: _trim(rgba, margin) for name, rgba in pixels.items()}
+    # Blocks start on even pixels: a sheet shrunk to half on loading mixes no two frames.
     items = [(name, _even(t[2] + 2 * BORDER), _even(t[3] + 2 * BORDER)) for name, t in trims.items()]
     pages = []
     for (width, height), spots in packer.pack(items):
