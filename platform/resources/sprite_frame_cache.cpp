@@ -19,6 +19,17 @@ std::optional<std::string> sheetTextureName(const std::string& plist, const Shee
     return std::filesystem::path(plist).replace_extension(".png").generic_string();
 }
 
+// The frame's rectangle (file pixels; rotated frames lie turned in the texture) within a texture of
+// `units` design units at `perUnit` pixels each. A hundredth of a pixel is allowed for float round-off.
+bool frameInside(Rect pixels, bool rotated, Size units, float perUnit) {
+    constexpr float kSlack = 0.01f;
+    const float wide = rotated ? pixels.size.height : pixels.size.width;
+    const float high = rotated ? pixels.size.width : pixels.size.height;
+    return pixels.origin.x >= 0 && pixels.origin.y >= 0 && wide >= 0 && high >= 0 &&
+           pixels.origin.x + wide <= units.width * perUnit + kSlack &&
+           pixels.origin.y + high <= units.height * perUnit + kSlack;
+}
+
 } // namespace
 
 SpriteFrameCache::SpriteFrameCache(const ContentFiles& content, TextureCache& textures)
@@ -52,8 +63,13 @@ bool SpriteFrameCache::addSheet(const std::string& plist, Texture* texture, int 
                     {r.size.width / perUnit, r.size.height / perUnit}};
     };
     for (const auto& entry : sheet->frames) {
+        // One frame outside its texture would make the renderer refuse every quad drawn from it.
+        const bool inside = frameInside(entry.textureRect, entry.rotated, texture->size(), perUnit);
+        if (!inside)
+            log("%s: frame \"%s\" lies outside its texture; it draws nothing", file.c_str(),
+                entry.name.c_str());
         auto* frame =
-            SpriteFrame::create(texture, units(entry.textureRect), entry.rotated,
+            SpriteFrame::create(texture, inside ? units(entry.textureRect) : Rect{}, entry.rotated,
                                 {entry.offset.x / perUnit, entry.offset.y / perUnit},
                                 {entry.sourceSize.width / perUnit, entry.sourceSize.height / perUnit});
         addSpriteFrame(frame, entry.name);

@@ -100,6 +100,8 @@ void Sprite::draw(DrawList& list, const Transform& toWorld, uint8_t opacity) {
     if (!frame_) return;
     const Texture& texture = *frame_->texture();
     const Rect rect = frame_->rect();
+    // An empty frame (one that lay outside its texture) draws nothing.
+    if (rect.size.width <= 0 || rect.size.height <= 0) return;
     const Size original = frame_->originalSize();
     Vec2 offset = frame_->offset();
     if (flippedX_) offset.x = -offset.x;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/app/director.h"
+#include "platform/core/log.h"
 
 namespace px {
 
@@ -150,8 +151,13 @@ void SdlQuadRenderer::flush(const DrawQuad& runStart) {
     }
     // A texture that failed to upload draws nothing rather than a white block.
     if (texture || !runStart.texture) {
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+        const int result = SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()),
+                                              indices_.data(), int(indices_.size()));
+        // A refused call drops every quad of its run; said once, as it would repeat every frame.
+        if (result != 0 && !refusalLogged_) {
+            log("SDL_RenderGeometry refused a run of %zu vertices: %s", vertices_.size(), SDL_GetError());
+            refusalLogged_ = true;
+        }
         ++drawCalls_;
     }
     vertices_.clear();

@@ -55,6 +55,7 @@ class SdlQuadRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     size_t drawCalls_ = 0;
+    bool refusalLogged_ = false;
 };
 
 } // namespace px

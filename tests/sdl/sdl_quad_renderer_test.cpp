@@ -48,6 +48,22 @@ TEST(SdlQuadRenderer, MakesOneDrawCallPerRunOfTextureAndBlend) {
     EXPECT_EQ(renderer.lastDrawCalls(), 0u);
 }
 
+TEST(SdlQuadRenderer, ARefusedDrawCallIsLoggedOnce) {
+    px::testing::HeadlessGame game;
+    px::DrawQuad outside = quad(sdltest::checker());
+    outside.vertices[1].uv = {1.5f, 1}; // past the texture's edge: SDL refuses the whole call
+    px::DrawList list;
+    list.add(outside);
+    SoftwareTarget target;
+    px::SdlQuadRenderer renderer(target.renderer.get());
+    game.takeLog();
+    renderer.draw(list, px::PixelMapping::of(game.engine().director()));
+    renderer.draw(list, px::PixelMapping::of(game.engine().director()));
+    const auto lines = game.takeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("SDL_RenderGeometry refused a run of 4 vertices", 0), 0u) << lines[0];
+}
+
 TEST(SdlQuadRenderer, UploadsLiveAsLongAsTheirTextureAndTheirRenderer) {
     px::testing::HeadlessGame game;
     SoftwareTarget target;

@@ -101,6 +101,29 @@ TEST_F(WidgetTest, Format3AliasesNameTheSameRotatedFrame) {
     EXPECT_EQ(px::frames().getSpriteFrameByName("shine.png"), frame);
 }
 
+TEST_F(WidgetTest, AFrameOutsideItsTextureIsLoggedAndDrawsNothingWhileTheOthersDraw) {
+    // Rotated, {10,20} lies 20 wide and 10 high in the texture: {{14,0},{10,20}} ends at x 34 of 32.
+    std::string sheet = kAliasedSheet;
+    const std::string frame = "<key>star.png</key>";
+    sheet.insert(sheet.find(frame), R"(<key>wide.png</key><dict>
+      <key>spriteOffset</key><string>{0,0}</string>
+      <key>spriteSourceSize</key><string>{10,20}</string>
+      <key>textureRect</key><string>{{14,0},{10,20}}</string>
+      <key>textureRotated</key><true/>
+    </dict>)");
+    writeContent("wide.plist", sheet);
+    px::takeLogLines();
+    ASSERT_TRUE(px::frames().addSpriteFramesWithFile("wide.plist", blankTexture(32, 32)));
+    EXPECT_EQ(px::takeLogLines(),
+              std::vector<std::string>{
+                  "wide.plist: frame \"wide.png\" lies outside its texture; it draws nothing"});
+    const auto* wide = px::frames().getSpriteFrameByName("wide.png");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->rect().size, (Size{0, 0}));
+    EXPECT_EQ(wide->originalSize(), (Size{10, 20})) << "sprites keep their size";
+    EXPECT_EQ(px::frames().getSpriteFrameByName("star.png")->rect(), (Rect{{4, 8}, {10, 20}}));
+}
+
 std::string testdataText(const std::string& name) {
     std::ifstream in(std::filesystem::path(POMELIX_TESTDATA_DIR) / "sheets" / name, std::ios::binary);
     std::ostringstream text;
