@@ -5,20 +5,25 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/sdl/alsa_quiet.h"
 
 namespace px {
 
 namespace {
 
 constexpr int kEffectChannels = 16;
+// The mixer adds its channels and clips the sum: a long clear stacks a dozen effects over the music, so
+// every source plays at this share of its level to leave room for them.
+constexpr float kMixHeadroom = 0.5f;
 
 int mixVolume(float volume) {
-    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * kMixHeadroom * MIX_MAX_VOLUME));
 }
 
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() {
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("No audio device (%s): the game runs silent", SDL_GetError());
         return;

@@ -1,7 +1,17 @@
 // SDL2_mixer playback on SDL's dummy audio device, and a silent game when there is no device at all.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/sdl_sound_player.h"
 #include "support/headless_game.h"
@@ -31,6 +41,71 @@ TEST_F(SdlSound, PlaysMusicAndEffectsOfBothFormats) {
     EXPECT_FALSE(player.isBackgroundMusicPlaying());
     EXPECT_EQ(player.takeStarted(),
               (std::vector<std::string>{"sound/mainmusic.mp3", "sound/effect-button.ogg", "sound/bomb.mp3"}));
+}
+
+// The loudest sample of a signed 16-bit capture, and how many samples sit at full scale.
+std::pair<int, size_t> peakOf(const std::filesystem::path& capture) {
+    std::ifstream in(capture, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int peak = 0;
+    size_t clipped = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int16_t sample = 0;
+        std::memcpy(&sample, &bytes[i], 2);
+        peak = std::max(peak, std::abs(int(sample)));
+        if (sample >= 32767 || sample <= -32767) ++clipped;
+    }
+    return {peak, clipped};
+}
+
+TEST_F(SdlSound, ATwelvePieceClearOverTheMusicDoesNotClip) {
+    // SDL's disk driver writes the mix it would play, at the pace it would play it.
+    const std::filesystem::path capture = std::filesystem::temp_directory_path() / "pomelix-mix-capture.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    {
+        px::SdlSoundPlayer player;
+        ASSERT_TRUE(player.hasDevice());
+        player.setBackgroundMusicVolume(0.6f);
+        player.playBackgroundMusic("sound/mainmusic.mp3", true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The clear of a twelve-piece link: one clear sound per piece, 0.08 s apart, at full effects volume.
+        for (int piece = 0; piece < 12; ++piece) {
+            player.playEffect("sound/fruitclear.ogg");
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    const auto [peak, clipped] = peakOf(capture);
+    std::filesystem::remove(capture);
+    EXPECT_GT(peak, 3000) << "the capture holds the mix";
+    EXPECT_EQ(clipped, 0u) << "peak " << peak;
+}
+
+TEST_F(SdlSound, WithoutASoundCardTheAlsaLibrarySaysNothingOnStandardError) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "pomelix-alsa-stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, 2);
+    bool device = false;
+    {
+        px::SdlSoundPlayer player;
+        device = player.hasDevice();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(file);
+    close(saved);
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(errors);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+    if (!device) {
+        EXPECT_EQ(game.takeLog().size(), 1u) << "our own line says the game runs silent";
+    }
 }
 
 TEST_F(SdlSound, AMissingFileIsOneLogLineNamingItAndNoSound) {
