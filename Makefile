@@ -1,6 +1,8 @@
 # The two quick-start commands: `make run` plays the game, `make test` builds and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra configure options, e.g. CMAKE_ARGS=-DPOMELIX_REQUIRE_TESTDATA=ON (used when a build folder is made).
+CMAKE_ARGS ?=
 
 .PHONY: run test build deps test-deps asan clean levels-report web web-serve web-test
 
@@ -11,7 +13,7 @@ test-deps:
 	@tools/install-deps.sh test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,13 +23,15 @@ run: build
 
 test: test-deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
+	@tools/test-skips.sh $(BUILD)/ctest-results.xml
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: test-deps
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOMELIX_SANITIZE=ON
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOMELIX_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
+	@tools/test-skips.sh build-asan/ctest-results.xml
 
 # Both automated players over every level: content/levels-report.md and its plot.
 levels-report: test-deps $(BUILD)/CMakeCache.txt

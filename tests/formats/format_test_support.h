@@ -8,14 +8,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-
-inline std::filesystem::path testdataPath(const std::string& relative) {
-    return std::filesystem::path(POMELIX_TESTDATA_DIR) / relative;
-}
-
-#define SKIP_WITHOUT_TESTDATA()                                                                              \
-    if (!std::filesystem::is_directory(POMELIX_TESTDATA_DIR))                                                \
-    GTEST_SKIP() << "testdata folder " POMELIX_TESTDATA_DIR " is absent"
+#include "support/testdata.h"
 
 // The single line logged since the last call (a failure when there were none or several).
 inline std::string onlyLogLine() {

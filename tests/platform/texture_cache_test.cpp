@@ -14,13 +14,13 @@
 namespace px {
 namespace {
 
-const std::vector<std::string> kPictures = {"sheets/cityscene.png", "particles/fire.png",
-                                            "particles/hyperflash.png"};
+// The game's own pictures: a sheet, a picture in a subfolder and a large background.
+const std::vector<std::string> kPictures = {"ui.png", "level/levtiles.png", "gamebk.jpg"};
 
 class TextureLoading : public ::testing::TestWithParam<bool> {
   protected:
     testing::HeadlessGame game; // the autorelease pool and log are the engine's
-    ContentFiles content{POMELIX_TESTDATA_DIR};
+    ContentFiles content{POMELIX_CONTENT_DIR};
 };
 
 TEST_P(TextureLoading, AsyncLoadsArriveInRequestOrderOnTheMainThread) {
@@ -36,8 +36,8 @@ TEST_P(TextureLoading, AsyncLoadsArriveInRequestOrderOnTheMainThread) {
             EXPECT_GT(texture->width(), 0);
             EXPECT_EQ(texture->pixels().size(), size_t(texture->width()) * texture->height() * 4);
         });
-    cache.addImageAsync("particles/fire.png", [&](Texture* texture) {
-        EXPECT_EQ(texture, cache.getTextureForKey("particles/fire.png")); // shared, not decoded twice
+    cache.addImageAsync("level/levtiles.png", [&](Texture* texture) {
+        EXPECT_EQ(texture, cache.getTextureForKey("level/levtiles.png")); // shared, not decoded twice
         arrived.push_back("again");
     });
     EXPECT_TRUE(arrived.empty()); // never during the request
@@ -56,10 +56,10 @@ TEST_P(TextureLoading, AsyncLoadsArriveInRequestOrderOnTheMainThread) {
 TEST_P(TextureLoading, AMissingPictureIsOneLogLineAndANullTexture) {
     TextureCache cache(content, GetParam());
     takeLogLines();
-    EXPECT_EQ(cache.addImage("particles/none.png"), nullptr);
+    EXPECT_EQ(cache.addImage("level/none.png"), nullptr);
     EXPECT_EQ(takeLogLines().size(), 1u);
     bool called = false;
-    cache.addImageAsync("particles/fire.plist", [&](Texture* texture) { // not a picture
+    cache.addImageAsync("ui.plist", [&](Texture* texture) { // not a picture
         called = true;
         EXPECT_EQ(texture, nullptr);
     });
@@ -67,22 +67,22 @@ TEST_P(TextureLoading, AMissingPictureIsOneLogLineAndANullTexture) {
         cache.deliverCompletedLoads();
     const auto lines = takeLogLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("particles/fire.plist"), std::string::npos);
+    EXPECT_NE(lines[0].find("ui.plist"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TextureLoading, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Deterministic" : "Threaded"; });
 
 TEST(ContentFiles, RefusesNamesOutsideTheFolder) {
-    ContentFiles content{POMELIX_TESTDATA_DIR};
+    ContentFiles content{POMELIX_CONTENT_DIR};
     takeLogLines();
     for (const char* name : {"/etc/passwd", "../main/CMakeLists.txt", "sheets/../../x", ""}) {
         EXPECT_FALSE(content.resolve(name)) << name;
         EXPECT_FALSE(content.readBytes(name)) << name;
     }
     EXPECT_EQ(takeLogLines().size(), 8u);
-    EXPECT_TRUE(content.resolve("sheets/./../README.md"));
-    EXPECT_TRUE(content.readText("README.md"));
+    EXPECT_TRUE(content.resolve("level/./../manifest"));
+    EXPECT_TRUE(content.readText("manifest"));
 }
 
 } // namespace

@@ -11,8 +11,7 @@ using px::ParticleSystem;
 class ParticleTest : public WidgetTest {
   protected:
     void copyTestdata(const std::string& name) const {
-        std::filesystem::copy_file(std::filesystem::path(POMELIX_TESTDATA_DIR) / "particles" / name,
-                                   content_ / name);
+        std::filesystem::copy_file(testdataPath("particles/" + name), content_ / name);
     }
 
     // The quads of a fresh fire system with the given seed after `frames` frames.

@@ -17,7 +17,7 @@ using px::Vec2;
 
 class SpriteFrameCacheTest : public WidgetTest {
   protected:
-    px::ContentFiles sheets_{std::filesystem::path(POMELIX_TESTDATA_DIR) / "sheets"};
+    px::ContentFiles sheets_{testdataPath("sheets")};
     px::TextureCache sheetTextures_{sheets_, true};
     px::SpriteFrameCache cache_{sheets_, sheetTextures_};
 };
@@ -125,7 +125,7 @@ TEST_F(WidgetTest, AFrameOutsideItsTextureIsLoggedAndDrawsNothingWhileTheOthersD
 }
 
 std::string testdataText(const std::string& name) {
-    std::ifstream in(std::filesystem::path(POMELIX_TESTDATA_DIR) / "sheets" / name, std::ios::binary);
+    std::ifstream in(testdataPath("sheets/" + name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -11,10 +11,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite_frame.h"
-
-#define SKIP_WITHOUT_TESTDATA()                                                                              \
-    if (!std::filesystem::is_directory(POMELIX_TESTDATA_DIR))                                                \
-    GTEST_SKIP() << "testdata folder " POMELIX_TESTDATA_DIR " is absent"
+#include "support/testdata.h"
 
 class WidgetTest : public ::testing::Test {
   protected:
