@@ -43,8 +43,9 @@ class GameScene : public px::Layer {
     void addObserver();
     // "CLICKEND": plays no part in the game.
     void ClickEnd(FruitMode* piece);
-    static std::vector<std::string> split(std::string text, std::string separator);
-    static std::vector<std::string> split(std::string text, std::string first, std::string second);
+    static std::vector<std::string> split(std::string text, const std::string& separator);
+    static std::vector<std::string> split(const std::string& text, const std::string& first,
+                                          const std::string& second);
     // The centre of a cell in boardLayer, truncated to whole units.
     px::Vec2 cellCentre(int col, int row) const;
 

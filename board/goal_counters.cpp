@@ -46,8 +46,8 @@ void GameScene::addGoalCounters() {
 void GameScene::AddMuBiao(int total, int index, int kind, int count) {
     const auto type = static_cast<FruitType>(kind);
     if (FruitMuBiao* live = FruitMuBiao::create(type, count, 0)) {
-        live->setPosition(
-            static_cast<float>(kTopBarSpacing * index + (480 - kTopBarSpacing * total) / 2 + 15), 38);
+        const int x = kTopBarSpacing * index + (480 - kTopBarSpacing * total) / 2 + 15; // whole units
+        live->setPosition(static_cast<float>(x), 38);
         addToTopBar(live);
         muBiaoVec.push_back(live);
     }
@@ -58,8 +58,8 @@ void GameScene::AddMuBiao(int total, int index, int kind, int count) {
         targetPanel->addChild(header);
     }
     if (FruitMuBiao* shown = FruitMuBiao::create(type, count, 1)) {
-        shown->setPosition(static_cast<float>(kPanelSpacing * index + (480 - kPanelSpacing * total) / 2 - 60),
-                           panelHeight / 2 - 38);
+        const int x = kPanelSpacing * index + (480 - kPanelSpacing * total) / 2 - 60; // whole units
+        shown->setPosition(static_cast<float>(x), panelHeight / 2 - 38);
         targetPanel->addChild(shown);
     }
 }

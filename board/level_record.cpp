@@ -48,7 +48,7 @@ std::optional<std::string> goalFault(const std::string& piece, int kinds) {
 
 } // namespace
 
-std::vector<std::string> splitText(std::string text, std::string separator) {
+std::vector<std::string> splitText(std::string text, const std::string& separator) {
     if (separator.empty()) return {text};
     text += separator;
     std::vector<std::string> pieces;
@@ -62,7 +62,8 @@ std::vector<std::string> splitText(std::string text, std::string separator) {
     return pieces;
 }
 
-std::vector<std::string> splitBetween(std::string text, std::string first, std::string second) {
+std::vector<std::string> splitBetween(const std::string& text, const std::string& first,
+                                      const std::string& second) {
     const size_t firstAt = text.find(first);
     const size_t start = firstAt == std::string::npos ? 0 : firstAt + 1;
     const size_t secondAt = text.find(second);

@@ -13,12 +13,13 @@ namespace px {
 
 // Pieces of text between separators, each possibly empty; the text gets one separator appended first, so
 // "a^^b" gives a, "", b, and "" gives one empty piece. An empty separator yields the text as its only piece.
-std::vector<std::string> splitText(std::string text, std::string separator);
+std::vector<std::string> splitText(std::string text, const std::string& separator);
 
 // The text from just after the first `first` (a single character) up to the first `second`, both searched
 // from the start, split on ",". A missing `first` starts at the text's beginning; a missing `second`, or one
 // standing before the start, runs to the text's end.
-std::vector<std::string> splitBetween(std::string text, std::string first, std::string second);
+std::vector<std::string> splitBetween(const std::string& text, const std::string& first,
+                                      const std::string& second);
 
 // A decimal integer from the start of the text as atoi reads it (blanks, sign, digits, rest ignored), but
 // saturating at the int range instead of overflowing.

@@ -2,10 +2,11 @@
 #include "board/game_scene.h"
 #include "board/level_record.h"
 
-std::vector<std::string> GameScene::split(std::string text, std::string separator) {
-    return px::splitText(std::move(text), std::move(separator));
+std::vector<std::string> GameScene::split(std::string text, const std::string& separator) {
+    return px::splitText(std::move(text), separator);
 }
 
-std::vector<std::string> GameScene::split(std::string text, std::string first, std::string second) {
-    return px::splitBetween(std::move(text), std::move(first), std::move(second));
+std::vector<std::string> GameScene::split(const std::string& text, const std::string& first,
+                                          const std::string& second) {
+    return px::splitBetween(text, first, second);
 }

@@ -65,7 +65,8 @@ void GameScene::RunBingKuan1DongHua(int x, int y) {
 }
 
 void GameScene::RunDiBan2DongHua(int x, int y) {
-    runDebrisJump(*this, "diban2xiao01.png", x, y, 0, 10, static_cast<float>(y / 2));
+    const int lift = y / 2; // whole units
+    runDebrisJump(*this, "diban2xiao01.png", x, y, 0, 10, static_cast<float>(lift));
 }
 
 void GameScene::RunDiBan1DongHua(int x, int y) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -50,8 +51,11 @@ class PlistValue {
         std::variant<std::string, int64_t, double, bool, PlistData, PlistDate, PlistArray, PlistDict>;
 
     PlistValue() = default;
-    template <class T>
-    requires std::is_constructible_v<Storage, T&&> PlistValue(T&& value) : storage_(std::forward<T>(value)) {}
+    // Not for PlistValue itself, so copying and moving stay the implicit ones.
+    template <class T, std::enable_if_t<std::is_constructible_v<Storage, T&&> &&
+                                            !std::is_same_v<std::remove_cvref_t<T>, PlistValue>,
+                                        int> = 0>
+    PlistValue(T&& value) : storage_(std::forward<T>(value)) {}
 
     const Storage& storage() const { return storage_; }
     bool operator==(const PlistValue&) const = default;

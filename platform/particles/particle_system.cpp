@@ -179,8 +179,9 @@ void ParticleSystem::draw(DrawList& list, const Transform& toWorld, uint8_t opac
                              centre.y + corner[i].x * s + corner[i].y * c};
             quad.vertices[i] = {toScreen.apply(local), uv[i]};
         }
-        quad.color = {uint8_t(p.color[0] * 255 + 0.5f), uint8_t(p.color[1] * 255 + 0.5f),
-                      uint8_t(p.color[2] * 255 + 0.5f), uint8_t(p.color[3] * float(opacity) + 0.5f)};
+        quad.color = {uint8_t(std::lround(p.color[0] * 255)), uint8_t(std::lround(p.color[1] * 255)),
+                      uint8_t(std::lround(p.color[2] * 255)),
+                      uint8_t(std::lround(p.color[3] * float(opacity)))};
         list.add(quad);
     }
 }

@@ -19,7 +19,7 @@ constexpr int kDotSize = 16;
 
 // A white disc whose edge fades over a pixel, for systems whose own picture cannot be had.
 Texture* roundDot() {
-    std::vector<uint8_t> pixels(kDotSize * kDotSize * 4, 255);
+    std::vector<uint8_t> pixels(size_t(kDotSize) * kDotSize * 4, 255);
     const float centre = kDotSize / 2.0f;
     for (int y = 0; y < kDotSize; ++y)
         for (int x = 0; x < kDotSize; ++x) {

@@ -35,7 +35,8 @@ void DigitLabel::draw(DrawList& list, const Transform& toWorld, uint8_t opacity)
     for (size_t i = 0; i < text_.size(); ++i) {
         const int cell = int(static_cast<unsigned char>(text_[i])) - int(static_cast<unsigned char>(first_));
         if (cell < 0 || cell >= cells) continue;
-        const Rect source{{float(cell % columns * glyphWidth_), float(cell / columns * glyphHeight_)},
+        const int column = cell % columns, row = cell / columns;
+        const Rect source{{float(column * glyphWidth_), float(row * glyphHeight_)},
                           {float(glyphWidth_), float(glyphHeight_)}};
         addFrameQuad(list, *strip_, source, {float(i) * float(glyphWidth_), 0}, toWorld, color);
     }
