@@ -99,11 +99,17 @@ TEST_F(MoveCheckTest, BoardWhereNoPieceHasTwoFreeNeighboursIsLeftPlayable) {
     EXPECT_FALSE(GameScene::blPause);
 }
 
-TEST_F(MoveCheckTest, BoardThatNoShuffleCanMendGetsALinkByRecolouring) {
+TEST_F(MoveCheckTest, BoardThatNoShuffleCanMendGetsALinkByRecolouringAfterFiveShuffles) {
     layFlow({"ABC"});
     game.takeLog();
     board->TestHaveLink();
-    game.advance(5 * 0.6f + 1.0f);
+    // One shuffle follows another within a frame, so count them by the scene's own tally, seen every frame.
+    int shuffles = board->shuffleCount;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        game.stepFrames(1);
+        shuffles = std::max(shuffles, board->shuffleCount);
+    }
+    EXPECT_EQ(shuffles, 5);
     EXPECT_EQ(board->busyCount, 0);
     EXPECT_TRUE(logged("no link after 5 shuffles; two pieces recoloured into one"));
     board->TestHaveLink();

@@ -1,8 +1,9 @@
 // Draws boards through the software renderer into PNG files for looking at, at the design size and on a
-// tall 1080 x 1920 phone.
+// tall 1080 x 1920 phone; at rest at the design size each must match its reference picture in golden/.
 #include <tuple>
 
 #include "board/board_scene_fixture.h"
+#include "support/golden_image.h"
 #include "support/screenshot_file.h"
 
 namespace {
@@ -27,6 +28,10 @@ TEST_P(BoardRender, IntroAndBoardAtRestDrawToPng) {
     shoot("board_level" + std::to_string(level) + "_intro");
     game.advance(kIntroSeconds);
     shoot("board_level" + std::to_string(level));
+    if (std::get<1>(GetParam()) == kDesignSize) {
+        const std::string fault = golden::compareScreen("board_level" + std::to_string(level));
+        EXPECT_TRUE(fault.empty()) << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardRender,

@@ -1,5 +1,8 @@
-// The HUD: star marks above 30, 60 and 90 percent of the star scale, the bar, and the time-mode icon.
+// The HUD: star marks above 30, 60 and 90 percent of the star scale, the bar, the time-mode icon, and the
+// top bar against its reference picture.
 #include "board/board_scene_fixture.h"
+#include "support/golden_image.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -57,37 +60,21 @@ TEST_F(Hud, ScoreGoalLevelShowsItsTarget) {
     EXPECT_EQ(board->scoreLabel->getString(), "125");
 }
 
-TEST_F(Hud, BarLayersAndStarMarksSitAtTheThresholds) {
+// The bar's fill, the lit and grey star marks, the score and the moves as a player sees them.
+TEST_F(Hud, TopBarAtTwoStarsMatchesItsReference) {
     GameScene* board = startLevel(2);
     ASSERT_TRUE(board);
-    const px::ProgressBar* bar = board->progressBar;
-    EXPECT_EQ(bar->getLocalZOrder(), 2);
-    EXPECT_EQ(bar->getAnchorPoint(), (px::Vec2{0, 0.5f}));
-    const float x0 = bar->getPositionX();
-    const float width = bar->getContentSize().width;
-    EXPECT_FLOAT_EQ(x0, board->topBar->getContentSize().width - width - 17);
-
-    const px::SpriteFrame* grey = px::frames().getSpriteFrameByName("prcessstarhui.png");
-    std::vector<float> greyX;
-    for (const auto& child : board->topBar->getChildren()) {
-        const auto* sprite = dynamic_cast<const px::Sprite*>(child.get());
-        if (!sprite || sprite->getSpriteFrame() != grey) continue;
-        EXPECT_EQ(sprite->getLocalZOrder(), 6);
-        EXPECT_FLOAT_EQ(sprite->getPositionY(), 24);
-        greyX.push_back(sprite->getPositionX());
-    }
-    // The lit star lies 1.5 left of its mark; the second and third grey stars 2.5.
-    const std::vector<float> expectedGrey = {x0 + 0.3f * width - 1.5f, x0 + 0.6f * width - 2.5f,
-                                             x0 + 0.9f * width - 2.5f};
-    ASSERT_EQ(greyX.size(), 3u);
-    const px::Sprite* lit[3] = {board->starSprite1, board->starSprite2, board->starSprite3};
-    const float fractions[3] = {0.3f, 0.6f, 0.9f};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(greyX[i], expectedGrey[i], 1e-3) << "grey " << i + 1;
-        EXPECT_NEAR(lit[i]->getPositionX(), x0 + fractions[i] * width - 1.5f, 1e-3) << "lit " << i + 1;
-        EXPECT_FLOAT_EQ(lit[i]->getPositionY(), 24);
-        EXPECT_EQ(lit[i]->getLocalZOrder(), 6);
-    }
+    game.advance(kIntroSeconds);
+    board->starScore = 1000;
+    board->score = 650;
+    board->movesLeft = 7;
+    board->ShowScore();
+    board->ShowMovesLeft();
+    board->ShowScoreProgress();
+    game.advance(0.5f);
+    px::testing::shootScreen("hud_two_stars.png");
+    const std::string fault = golden::compareScreen("hud_two_stars");
+    EXPECT_TRUE(fault.empty()) << fault;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// Draws a link being dragged and a link clearing into PNG files for looking at.
+// Draws a link being dragged, checked against its reference picture, and a link clearing into PNG files.
 #include <gtest/gtest.h>
 
 #include "link_board.h"
+#include "support/golden_image.h"
 #include "support/screenshot_file.h"
 
 namespace {
@@ -30,8 +31,11 @@ TEST_F(LinkRenderTest, LinkWhileDraggingAndClearingDrawsToPng) {
     board_editing::replacePiece(*board, 4, 5, FruitTypeNiKuan);
     drag(path);
     ASSERT_EQ(board->selFruits.size(), path.size());
+    // Inside the second pulse, so a pulse that stops after its first half or first cycle shows.
     game.advance(0.5f);
     px::testing::shootScreen("rules_link_dragging.png");
+    const std::string fault = golden::compareScreen("link_dragging");
+    EXPECT_TRUE(fault.empty()) << fault;
     lift(path.back());
     game.advance(0.35f);
     px::testing::shootScreen("rules_link_clearing.png");

@@ -14,6 +14,7 @@
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/storage/settings_store.h"
+#include "support/golden_image.h"
 #include "support/screenshot_file.h"
 
 namespace {
@@ -95,8 +96,12 @@ int ScreenTest::stored(const std::string& key, int absent) const {
     return px::settings().getInteger(key, absent);
 }
 
-void ScreenTest::shoot(const std::string& name) {
+void ScreenTest::shoot(const std::string& name, bool reference) {
     const px::Size frame = px::director().getFrameSize();
     px::testing::shootScreen("screens_" + name + "_" + std::to_string(int(frame.width)) + "x" +
                              std::to_string(int(frame.height)) + ".png");
+    if (reference && frame == kDesignSize) {
+        const std::string fault = golden::compareScreen(name);
+        EXPECT_TRUE(fault.empty()) << fault;
+    }
 }

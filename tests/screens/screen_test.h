@@ -43,8 +43,9 @@ class ScreenTest : public ::testing::Test {
     bool called(const std::string& call) const;
     int stored(const std::string& key, int absent = -99) const;
 
-    // Writes the running scene to <shots folder>/screens_<name>_<w>x<h>.png and checks it has content.
-    void shoot(const std::string& name);
+    // Writes the running scene to <shots folder>/screens_<name>_<w>x<h>.png and checks it has content. With
+    // `reference`, a frame of the design size must also match tests/screens/golden/<name>.png.
+    void shoot(const std::string& name, bool reference = false);
 
     px::testing::HeadlessGame game;
     RecordingHost* host = nullptr; // owned by the engine

@@ -1,5 +1,6 @@
 // Every screen and dialog drawn by the software renderer at 9:16, 3:5, 3:4 and 9:19.5 with each content
-// set, and on a 240 x 320 phone, into PNG files for looking at (POMELIX_SHOTS_DIR, else the build's shots/).
+// set, and on a 240 x 320 phone, into PNG files for looking at (POMELIX_SHOTS_DIR, else the build's shots/);
+// at the design size the level select and each dialog must also match their reference pictures in golden/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TEST_P(Screenshots, LoadingMenuAndLevelSelect) {
     px::settings().setInteger(saved::bestStarsKey(8), 0);
     show<LevelScene>(LevelScene::createScene());
     game.advance(1.5f);
-    shoot("levels");
+    shoot("levels", true);
 }
 
 // A drag over the first three neighbouring pieces of one kind found, held before lifting.
@@ -87,7 +88,7 @@ TEST_P(Screenshots, PauseWithAndWithoutAnAd) {
         GameScene* board = startBoard(12);
         board->menuPauseCallback(nullptr);
         game.advance(1.0f);
-        shoot(hasNative ? "pause_ad" : "pause");
+        shoot(hasNative ? "pause_ad" : "pause", !hasNative);
         tapOn(child(find<PauseLayer>(), "btResume")); // the open dialog paused the engine
     }
 }
@@ -100,7 +101,7 @@ TEST_P(Screenshots, WinGameOverAndTheVideoOffer) {
         board->stars = 2;
         board->DoGameWin();
         game.advance(1.2f);
-        shoot(hasNative ? "win_ad" : "win");
+        shoot(hasNative ? "win_ad" : "win", !hasNative);
     }
 
     GameScene* board = startBoard(12);
@@ -108,7 +109,7 @@ TEST_P(Screenshots, WinGameOverAndTheVideoOffer) {
     board->movesLeft = 0;
     board->DoGameOver();
     game.advance(1.0f);
-    shoot("gameover");
+    shoot("gameover", true);
 
     px::settings().setInteger(saved::kOverCountVideo, 2);
     host->setAnswer("hasVideo", 1);
@@ -117,7 +118,7 @@ TEST_P(Screenshots, WinGameOverAndTheVideoOffer) {
     board->DoGameOver();
     game.advance(3.0f);
     ASSERT_NE(find<PlayVideoLayer>(), nullptr);
-    shoot("video");
+    shoot("video", true);
 }
 
 // 9:16, 3:5, 3:4 and 9:19.5 with the base set, then with the large set, and the smallest phone.

@@ -2,12 +2,12 @@
 // faded, tinted, additive and progress-bar sprites over solid layers, at the design size and letterboxed.
 #include <gtest/gtest.h>
 
-#include "golden_image.h"
 #include "platform/app/director.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/widgets/progress_bar.h"
+#include "support/golden_image.h"
 #include "support/headless_game.h"
 #include "test_textures.h"
 
