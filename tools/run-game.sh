@@ -4,7 +4,7 @@ exe=$1; shift
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open. Run headless:"
   echo "  $exe --headless --screenshot FILE.png [--frames N | --seconds S]"
-  sim="$(dirname "$exe")/pomelix-sim"
+  sim="$(dirname "$exe")/tools/sim/pomelix-sim"
   [ -x "$sim" ] && echo "  $sim SCRIPT"
   echo "  or under a virtual display: xvfb-run -s '-screen 0 1280x1024x24' $exe"
   exit 0

@@ -3,10 +3,30 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_screenshot.h"
+#include "platform/sdl/window_fit.h"
 
 namespace px {
 
+namespace {
+
+// The display's area without task bars and docks; empty when SDL cannot tell.
+Size usableDisplayArea() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return {float(usable.w), float(usable.h)};
+}
+
+} // namespace
+
 std::unique_ptr<SdlRenderView> SdlRenderView::open(const std::string& title, int width, int height) {
+    const Size usable = usableDisplayArea();
+    const Size fitted = fitWindowInside({float(width), float(height)}, usable);
+    if (int(fitted.width) != width || int(fitted.height) != height) {
+        log("Window %d x %d does not fit the display's usable %d x %d; opening it at %d x %d", width, height,
+            int(usable.width), int(usable.height), int(fitted.width), int(fitted.height));
+        width = int(fitted.width);
+        height = int(fitted.height);
+    }
     SdlWindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {

@@ -1,0 +1,12 @@
+// Shrinking a wanted window size to fit a display's usable area, keeping its aspect ratio.
+#pragma once
+
+#include "platform/core/geometry.h"
+
+namespace px {
+
+// `wanted` when it fits inside `usable` (or `usable` is empty: nothing known); otherwise the largest
+// size of the same aspect ratio inside it, in whole points.
+Size fitWindowInside(Size wanted, Size usable);
+
+} // namespace px

@@ -1,0 +1,28 @@
+// The desktop window shrinks to the display's usable area and keeps the game's aspect ratio.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/window_fit.h"
+
+namespace {
+
+TEST(WindowFit, ShrinksOnlyWhatDoesNotFitAndKeepsTheAspectRatio) {
+    struct Case {
+        px::Size wanted, usable, fitted;
+    };
+    const Case cases[] = {
+        {{480, 800}, {1920, 1040}, {480, 800}},     // fits: untouched
+        {{1080, 1920}, {1920, 1040}, {585, 1040}},  // too tall: height sets the scale
+        {{1080, 1920}, {800, 2400}, {800, 1422}},   // too wide: width sets the scale
+        {{1080, 1920}, {1080, 1920}, {1080, 1920}}, // exactly the usable area
+        {{1080, 1920}, {0, 0}, {1080, 1920}},       // the display could not tell
+    };
+    for (const Case& c : cases) {
+        const px::Size got = px::fitWindowInside(c.wanted, c.usable);
+        EXPECT_EQ(got, c.fitted) << c.wanted.width << "x" << c.wanted.height << " in " << c.usable.width
+                                 << "x" << c.usable.height << " gave " << got.width << "x" << got.height;
+        EXPECT_LE(got.width, c.usable.width > 0 ? c.usable.width : got.width);
+        EXPECT_LE(got.height, c.usable.height > 0 ? c.usable.height : got.height);
+    }
+}
+
+} // namespace
