@@ -1,6 +1,8 @@
 // Opening the window, presenting frames on it and reading them back.
 #include "platform/sdl/sdl_render_view.h"
 
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/window_fit.h"
@@ -9,8 +11,11 @@ namespace px {
 
 namespace {
 
-// The display's area without task bars and docks; empty when SDL cannot tell.
+// The display's area without task bars and docks; empty when SDL cannot tell, or when the driver has no
+// screen of its own (the dummy and offscreen drivers invent one).
 Size usableDisplayArea() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return {};
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
     return {float(usable.w), float(usable.h)};
