@@ -1,9 +1,9 @@
 // The cost of the move check on a full board, and of settling a 60-piece board after a 12-piece link
-// (real CPU time per virtual second of falls, refills and checks).
+// (process CPU time per virtual second of falls, refills and checks).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -21,6 +21,13 @@ namespace {
 using Cells = std::vector<std::pair<int, int>>;
 
 constexpr int kCols = 8;
+
+// CPU time, not wall time: a busy shared machine slows the wall clock, not the work.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A board past its intro, every cell of kCols x rows but the holes holding a piece of kinds 2 to 6 laid
 // so that no piece has a like neighbour; the planted cells then get kind 1.
@@ -82,7 +89,7 @@ void BM_SettleAfterTwelveLink(benchmark::State& state) {
     for (int c = 5; c >= 0; --c)
         snake.emplace_back(c, 1);
     double virtualSeconds = 0;
-    double cpuSeconds = 0;
+    double spent = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto full = std::make_unique<FullBoard>(8, holes, snake);
@@ -90,14 +97,14 @@ void BM_SettleAfterTwelveLink(benchmark::State& state) {
         for (const auto& [c, r] : snake)
             full->game.touchMove(0, full->at(c, r));
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processCpuSeconds();
         full->game.touchUp(0, full->at(snake.back().first, snake.back().second));
         int frames = 0;
         while (full->board->busyCount > 0 && frames < 60 * 30) {
             full->game.stepFrames(1);
             ++frames;
         }
-        cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        spent += processCpuSeconds() - start;
         virtualSeconds += frames * px::testing::HeadlessGame::kFrame;
         state.PauseTiming();
         full.reset();
@@ -105,8 +112,18 @@ void BM_SettleAfterTwelveLink(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["virtual_s"] = virtualSeconds / static_cast<double>(state.iterations());
-    state.counters["cpu_ms_per_virtual_s"] = cpuSeconds * 1000 / virtualSeconds;
+    state.counters["cpu_ms_per_virtual_s"] = spent * 1000 / virtualSeconds;
 }
-BENCHMARK(BM_SettleAfterTwelveLink)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Five repetitions of five settles, summarised by min, median and max.
+BENCHMARK(BM_SettleAfterTwelveLink)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->MeasureProcessCPUTime()
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(true);
 
 } // namespace
