@@ -6,6 +6,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "launch/desktop_options.h"
 #include "launch/desktop_run.h"
 
@@ -29,6 +33,12 @@ bool hasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Decoded pictures are large and short-lived. glibc raises its mmap threshold to the size of each such
+    // block freed, so later ones come from heaps it keeps after they are freed: a fixed threshold gives
+    // their memory back to the system (7 MiB at the board).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::string program = argc > 0 ? argv[0] : "pomelix";
     const launch::ParsedOptions parsed =
         launch::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));

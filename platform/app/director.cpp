@@ -121,10 +121,15 @@ void Director::drawFrame() {
     buildDrawList();
     if (!view_) return;
     const uint64_t inputs = engine().events().inputsReceived();
-    if (!needsRedraw_ && inputs == inputsAtLastPresent_ && drawList_.sameQuads(lastPresented_)) return;
+    // A frame after a load is presented too, so that the view can upload the new pictures at once.
+    const uint64_t loads = engine().textures().storedCount();
+    if (!needsRedraw_ && inputs == inputsAtLastPresent_ && loads == loadsAtLastPresent_ &&
+        drawList_.sameQuads(lastPresented_))
+        return;
     view_->present(drawList_, *this);
     lastPresented_ = drawList_;
     inputsAtLastPresent_ = inputs;
+    loadsAtLastPresent_ = loads;
     needsRedraw_ = false;
     ++presented_;
 }

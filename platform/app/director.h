@@ -107,6 +107,7 @@ class Director {
     DrawList lastPresented_;
     bool needsRedraw_ = true;
     uint64_t inputsAtLastPresent_ = 0;
+    uint64_t loadsAtLastPresent_ = 0;
     uint64_t presented_ = 0;
 };
 

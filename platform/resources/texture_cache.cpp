@@ -103,6 +103,7 @@ struct TextureCache::Impl {
         if (!texture) return nullptr;
         texture->setScale(loaded.pixelsPerUnit, loaded.reduction, loaded.contentSize);
         textures[file] = texture;
+        ++stored;
         return texture.get();
     }
 
@@ -110,6 +111,7 @@ struct TextureCache::Impl {
     const bool deterministic;
     PictureSet set; // changed only while nothing loads
     std::unordered_map<std::string, RefPtr<Texture>> textures;
+    uint64_t stored = 0;
     std::deque<std::shared_ptr<Request>> pending; // main thread: every request in order
 
     std::mutex mutex;
@@ -159,6 +161,15 @@ const PictureSet& TextureCache::pictureSet() const {
 Texture* TextureCache::getTextureForKey(const std::string& file) const {
     auto it = impl_->textures.find(file);
     return it == impl_->textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::forEachTexture(const std::function<void(Texture&)>& visit) const {
+    for (const auto& [file, texture] : impl_->textures)
+        visit(*texture);
+}
+
+uint64_t TextureCache::storedCount() const {
+    return impl_->stored;
 }
 
 void TextureCache::removeAllTextures() {

@@ -1,6 +1,7 @@
 // Decoded pictures by file name, loaded at once or on a worker thread with completions on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class TextureCache {
     void usePictureSet(PictureSet set);
     const PictureSet& pictureSet() const;
     Texture* getTextureForKey(const std::string& file) const;
+    // Every cached texture, and how many were ever stored (a view that uploads ahead of drawing looks
+    // again when the count moves).
+    void forEachTexture(const std::function<void(Texture&)>& visit) const;
+    uint64_t storedCount() const;
     void removeAllTextures();
     size_t pendingLoads() const;
     // Called by the director at the start of every frame.

@@ -38,6 +38,8 @@ class SdlQuadRenderer {
 
     // Clears the whole target to black (the letterbox borders) and draws the list clipped to the viewport.
     void draw(const DrawList& list, const PixelMapping& mapping);
+    // Uploads the texture now rather than when it is first drawn.
+    void prepare(const Texture& texture) { textures_->get(texture); }
     // SDL_RenderGeometry calls made by the last draw.
     size_t lastDrawCalls() const { return drawCalls_; }
     const SdlTextureStore& textures() const { return *textures_; }

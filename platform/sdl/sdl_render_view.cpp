@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "platform/app/engine.h"
 #include "platform/core/log.h"
+#include "platform/resources/texture_cache.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/window_fit.h"
 
@@ -67,6 +69,13 @@ Size SdlRenderView::windowSize() const {
 }
 
 void SdlRenderView::present(const DrawList& list, const Director& director) {
+    // Loaded pictures go up at once, not when first drawn: until then their decoded copy would stay in
+    // memory (the loading screen reads every sheet long before the board shows).
+    const TextureCache& loaded = engine().textures();
+    if (loaded.storedCount() != texturesSeen_) {
+        texturesSeen_ = loaded.storedCount();
+        loaded.forEachTexture([this](Texture& texture) { quads_->prepare(texture); });
+    }
     quads_->draw(list, PixelMapping::of(director));
     SDL_RenderPresent(renderer_.get());
 }

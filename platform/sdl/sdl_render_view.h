@@ -29,6 +29,7 @@ class SdlRenderView final : public RenderView {
   private:
     SdlWindowPtr window_;
     SdlRendererPtr renderer_;
+    uint64_t texturesSeen_ = 0;              // the texture cache's stored count at the last upload pass
     std::unique_ptr<SdlQuadRenderer> quads_; // declared last: its textures go before the renderer
 };
 

@@ -1,5 +1,5 @@
 // The desktop window on SDL's dummy video driver: the decoded copy of a picture goes once it is uploaded,
-// and a screenshot of the window still shows the picture.
+// which is at the first frame after it is loaded, and a screenshot of the window still shows the picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,8 @@
 
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/frame_loop.h"
+#include "platform/resources/texture_cache.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
 #include "platform/sdl/sdl_backend.h"
@@ -40,6 +42,18 @@ TEST(SdlRenderView, DropsDecodedPixelsOnceUploadedAndStillTakesScreenshots) {
         director.update(1.0f / 60);
         director.drawFrame();
         EXPECT_TRUE(checker->pixels().empty());
+        // A loaded picture that nothing draws yet is uploaded and let go of at the next frame all the same.
+        px::Texture* loaded = engine.textures().addImage("menu.png");
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_FALSE(loaded->pixels().empty());
+        engine.loop().runOneFrame(); // its window events asked for a redraw
+        px::Texture* later = engine.textures().addImage("loading.png");
+        ASSERT_NE(later, nullptr);
+        director.update(1.0f / 60);
+        director.drawFrame(); // an unchanged picture, but a load since the last one
+        EXPECT_TRUE(loaded->pixels().empty());
+        EXPECT_TRUE(later->pixels().empty());
+        EXPECT_GT(loaded->width(), 0);
 
         const auto file = std::filesystem::path(testing::TempDir()) / "pomelix-window-shot.png";
         ASSERT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, file.string()));
