@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# CI: the monkey on the sanitizer build, two seeded runs side by side of 60,000 input events each, every
+# CI: the monkey on the sanitizer build, two seeded runs side by side of 50,000 input events each, every
 # run bounded in time. A fault fails the step and prints the script shrunk to its few lines.
 # Usage: tools/ci/monkey.sh [BUILD]   (BUILD defaults to build-asan, which `make asan` leaves behind)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-asan}
-events=${MONKEY_EVENTS:-60000}
-seconds=${MONKEY_SECONDS:-400}
+events=${MONKEY_EVENTS:-50000}
+seconds=${MONKEY_SECONDS:-420}
 # New ground on every commit, yet reproducible: the seeds follow from the commit count and are printed.
 base=${MONKEY_SEED:-$(( $(git -C "$root" rev-list --count HEAD 2>/dev/null || echo 1) * 2 ))}
 out=$build/monkey

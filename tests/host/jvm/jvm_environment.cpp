@@ -22,7 +22,9 @@ jint printFromJvm(FILE* stream, const char* format, va_list args) {
     va_copy(copy, args);
     std::vsnprintf(text, sizeof text, format, copy);
     va_end(copy);
-    if (std::strstr(text, "WARNING in native method")) ++jniWarnings;
+    // Any warning: "WARNING in native method" for misuse, "WARNING: JNI local refs: N, exceeds capacity"
+    // for leaked references, and whatever else the checker finds.
+    if (std::strstr(text, "WARNING")) ++jniWarnings;
     return std::vfprintf(stream, format, args);
 }
 
@@ -70,5 +72,11 @@ void JvmTest::SetUp() {
 
 void JvmTest::TearDown() {
     EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
-    EXPECT_EQ(jniWarnings, warningsBefore_) << "the JVM's JNI checker complained";
+    EXPECT_EQ(jniWarnings, warningsBefore_) << "the JVM warned";
+}
+
+int JvmTest::takeWarnings() {
+    const int warnings = jniWarnings - warningsBefore_;
+    warningsBefore_ = jniWarnings;
+    return warnings;
 }

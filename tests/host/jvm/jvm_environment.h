@@ -9,11 +9,13 @@ JavaVM* testJvm();
 JNIEnv* testEnv();
 
 // Base of every test that calls into Java: fails the test that leaves an exception pending or makes the
-// JVM's JNI checker complain, and starts with an empty log.
+// JVM warn about anything, and starts with an empty log.
 class JvmTest : public testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The JVM's warnings since the test began or the last take; taken ones no longer fail the test.
+    int takeWarnings();
 
   private:
     int warningsBefore_ = 0;

@@ -53,3 +53,26 @@ TEST_F(TarnAdSDKOverJniWithoutMethods, EveryOperationIsANoOpAnsweringZero) {
     EXPECT_EQ(callEveryOperation(), 0);
     EXPECT_FALSE(testEnv()->ExceptionCheck());
 }
+
+TEST_F(TarnAdSDKOverJni, TenThousandCallsStayInsideTheLocalFrame) {
+    // The game calls the host from native code that never returns to Java, so a reference the bridge
+    // leaks per call piles up until the JVM warns that the frame's capacity is exceeded.
+    JNIEnv* env = testEnv();
+    ASSERT_EQ(env->PushLocalFrame(16), 0);
+    const auto& operations = hostOperationCases();
+    for (int call = 0; call < 10'000; ++call)
+        operations[static_cast<size_t>(call) % operations.size()].call();
+    env->PopLocalFrame(nullptr);
+    java.takeCalls();
+    EXPECT_EQ(takeWarnings(), 0);
+}
+
+TEST_F(TarnAdSDKOverJni, AJvmWarningIsCountedAgainstTheTest) {
+    // A leak of our own making shows that the count sees the local-reference warning.
+    JNIEnv* env = testEnv();
+    ASSERT_EQ(env->PushLocalFrame(4), 0);
+    for (int i = 0; i < 40; ++i)
+        env->NewStringUTF("leaked");
+    env->PopLocalFrame(nullptr);
+    EXPECT_GT(takeWarnings(), 0);
+}
