@@ -60,7 +60,9 @@ std::pair<int, size_t> peakOf(const std::filesystem::path& capture) {
 
 TEST_F(SdlSound, ATwelvePieceClearOverTheMusicDoesNotClip) {
     // SDL's disk driver writes the mix it would play, at the pace it would play it.
-    const std::filesystem::path capture = std::filesystem::temp_directory_path() / "pomelix-mix-capture.raw";
+    // One file per process: other checkouts on the machine run this test too.
+    const std::filesystem::path capture =
+        std::filesystem::temp_directory_path() / ("pomelix-mix-capture-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
     {
@@ -85,7 +87,8 @@ TEST_F(SdlSound, ATwelvePieceClearOverTheMusicDoesNotClip) {
 
 TEST_F(SdlSound, WithoutASoundCardTheAlsaLibrarySaysNothingOnStandardError) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
-    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "pomelix-alsa-stderr.txt";
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("pomelix-alsa-stderr-" + std::to_string(getpid()) + ".txt");
     std::fflush(stderr);
     const int saved = dup(2);
     const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
