@@ -17,8 +17,8 @@ async function launchBrowser() {
 }
 
 class PageDriver {
-  constructor(page, cdp, shotsDir, prefix) {
-    Object.assign(this, { page, cdp, shotsDir, prefix, problems: [], logLines: [], step: 0 });
+  constructor(page, cdp, { width, height, scale, shotsDir, prefix }) {
+    Object.assign(this, { page, cdp, width, height, scale, shotsDir, prefix, problems: [], logLines: [], step: 0 });
     page.on('console', (message) => {
       if (message.type() === 'error') this.problems.push('console error: ' + message.text());
       this.logLines.push(message.text());
@@ -27,7 +27,8 @@ class PageDriver {
     page.on('requestfailed', (request) => this.problems.push('request failed: ' + request.url()));
   }
 
-  static async open(browser, { width, height, scale, shotsDir, prefix, beforeLoad }) {
+  static async open(browser, options) {
+    const { width, height, scale, beforeLoad } = options;
     const page = await browser.newPage();
     await page.emulate({
       viewport: { width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true },
@@ -35,7 +36,7 @@ class PageDriver {
     });
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const cdp = await page.target().createCDPSession();
-    return new PageDriver(page, cdp, shotsDir, prefix);
+    return new PageDriver(page, cdp, options);
   }
 
   async evaluate(expression) {
@@ -61,7 +62,9 @@ class PageDriver {
   }
 
   async shot(name) {
-    const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png' });
+    // In device pixels, as the phone's screen shows them.
+    const clip = { x: 0, y: 0, width: this.width, height: this.height, scale: this.scale };
+    const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png', clip });
     const file = path.join(this.shotsDir, `${this.prefix}-${String(++this.step).padStart(2, '0')}-${name}.png`);
     fs.writeFileSync(file, Buffer.from(data, 'base64'));
     return file;
