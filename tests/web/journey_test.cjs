@@ -155,12 +155,24 @@ test('a 1080 x 1920 phone at 2.25 pixels per point: the tutorial link clears by 
   await driver.page.close();
 });
 
-test('storage refused and no host: the game plays from memory, saying so once, and draws no ad places', async () => {
+test('a slow line, storage refused and no host: loading shows progress, the game plays from memory, saying so once, and draws no ad places', async () => {
   const driver = await PageDriver.open(browser, {
     width: 480, height: 800, scale: 1, shotsDir, prefix: 'private',
     beforeLoad: () => Object.defineProperty(window, 'indexedDB', { get: () => undefined }),
   });
-  await bootToMenu(driver, '?test&seed=7&host=none');
+  // A slow line, so that the loading progress is on screen long enough to be seen.
+  await driver.cdp.send('Network.enable');
+  await driver.cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 40, downloadThroughput: 1.5e6, uploadThroughput: 1e5 });
+  await driver.page.goto(url + '?test&seed=7&host=none', { waitUntil: 'domcontentloaded' });
+  const share = () => driver.evaluate('parseFloat(document.getElementById("loading-fill").style.width) || 0');
+  const end = Date.now() + 20000;
+  while (Date.now() < end && !((await share()) > 10)) await sleep(50);
+  assert.ok((await share()) > 10 && (await share()) < 100, 'the loading bar moves while the content comes in');
+  await driver.shot('loading');
+  await driver.cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await driver.waitFor('the menu', (s) => s.screen === 'MenuScene', 30000);
   assert.equal(await driver.evaluate('typeof window.pomelixHost'), 'undefined');
   assert.equal(await driver.evaluate('document.querySelectorAll("#ads .ad").length'), 0);
   await openLevel1(driver);
