@@ -96,6 +96,9 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.screenshot && !options.headless) return fault("--screenshot works with --headless only");
+    // The runner replays on a 480 x 800 frame: another shape would lay the screens out otherwise.
+    if ((options.record || options.replay) && options.size.width * 5 != options.size.height * 3)
+        return fault("--record and --replay need a 3:5 size such as 480x800 or 960x1600, the runner's shape");
     if (options.replay && options.headless)
         return fault("--replay plays in the window; headless, run the script with pomelix-sim");
     if (options.replay && (options.record || options.seed))

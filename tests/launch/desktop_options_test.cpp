@@ -29,6 +29,12 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.frames, 90);
+    const auto recorded =
+        parseDesktopOptions({"--record", "r.sim", "--seed", "4294967295", "--size", "960x1600"});
+    ASSERT_TRUE(recorded.options) << recorded.error;
+    EXPECT_EQ(recorded.options->record, std::filesystem::path("r.sim"));
+    EXPECT_EQ(recorded.options->seed, 4294967295u);
+    EXPECT_EQ(parseDesktopOptions({"--replay", "r.sim"}).options->replay, std::filesystem::path("r.sim"));
 }
 
 TEST(DesktopOptions, SecondsBecomeFramesOfASixtiethRoundedUp) {
@@ -49,6 +55,11 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
         {{"--frames", "1e3"}, "1e3"},
         {{"--seconds", "-1"}, "-1"},
         {{"--screenshot", "a.png"}, "--headless"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--seed", "4294967296"}, "4294967296"},
+        {{"--record", "r.sim", "--size", "1080x1920"}, "3:5"},
+        {{"--replay", "r.sim", "--headless"}, "pomelix-sim"},
+        {{"--replay", "r.sim", "--record", "s.sim"}, "--record"},
     };
     for (const auto& [args, named] : wrong) {
         const auto parsed = parseDesktopOptions(args);
@@ -60,7 +71,7 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
 TEST(DesktopOptions, UsageNamesEveryOption) {
     const std::string usage = launch::desktopUsage("pomelix");
     for (const char* option : {"--size", "--settings", "--content", "--host", "--headless", "--screenshot",
-                               "--frames", "--seconds", "--help"})
+                               "--frames", "--seconds", "--record", "--replay", "--seed", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Plays a short session by mouse in the desktop window under a virtual X display (xdotool), records it
+# with --record, and replays the recording headless: pomelix-sim exits 0 only when every state the window
+# showed ('expect' lines) is reached again.
+# Usage: tools/sim/mouse-session.sh [BUILD_DIR] [RECORDING]   (default: build, BUILD_DIR/mouse-session.sim)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+recording=${2:-$build/mouse-session.sim}
+tools/apt-ensure.sh xvfb xauth xdotool >/dev/null
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb=$!
+settings=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$settings"' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$build/pomelix" --settings "$settings/settings.txt" --record "$recording" 2>"$settings/log" &
+game=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Pomelix$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "mouse-session: the window did not open" >&2; cat "$settings/log" >&2; exit 1; }
+
+# Window points are design units here (480 x 800, y down): Play, level 1, then the first hinted link.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+sleep 3
+click 240 588
+sleep 1.5
+click 80 180
+sleep 5
+xdotool mousemove --window "$window" 180 340 mousedown 1
+for x in 200 220 240 260 280 300; do sleep 0.05; xdotool mousemove --window "$window" "$x" 340; done
+xdotool mouseup 1
+sleep 3
+xdotool key --window "$window" Escape
+sleep 1.5
+kill -TERM "$game" # SDL turns it into a quit: the recording ends with its final state
+wait "$game"
+
+"$build/tools/sim/pomelix-sim" "$recording" >"$settings/replay.json"
+echo "mouse-session: $(grep -c '^touch' "$recording") touches and $(grep -c '^expect' "$recording") recorded" \
+    "states replayed headless from $recording"
