@@ -74,20 +74,22 @@ TEST_F(RecordRoundTrip, AWindowSessionPlayedByMouseReplaysHeadlessToEveryRecorde
     EXPECT_EQ(replay.dump(replay.dumps.size() - 1)["dialogs"], nlohmann::json::array({"PauseLayer"}));
 }
 
-// The recorder's handler adds where the run got to and why it stopped; what was written still replays.
+// The recorder's handler adds where the run got to and why it stopped; what was written still replays,
+// also when the kill lands before the first frame has ended.
 TEST_F(RecordRoundTrip, AFatalSignalLeavesAFileThatReplaysAndSaysWhy) {
-    for (const int signal : {SIGTERM, SIGSEGV}) {
+    const std::pair<int, int> kills[] = {{SIGTERM, 100}, {SIGSEGV, 100}, {SIGTERM, 0}};
+    for (const auto& [signal, afterMs] : kills) {
         launch::DesktopOptions options;
         options.headless = true;
         options.frames = std::numeric_limits<int>::max(); // far longer than the test waits
-        options.record = scratch("killed_" + std::to_string(signal) + ".sim");
+        options.record = scratch("killed_" + std::to_string(signal) + "_" + std::to_string(afterMs) + ".sim");
         options.settingsFile = scratch("killed_settings.txt");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) _exit(launch::runHeadless(options, POMELIX_CONTENT_DIR));
         while (readFile(*options.record).find("start boot") == std::string::npos)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
         kill(child, signal);
         int status = 0;
         waitpid(child, &status, 0);

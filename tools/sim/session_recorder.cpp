@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
@@ -27,6 +28,8 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTE
 // What the signal handler needs; only plain loads and write() happen there.
 int signalFd = -1;
 const px::Director* signalDirector = nullptr;
+// The step the file has already reached; a kill before the next frame must not write an earlier one.
+std::atomic<uint64_t> signalLastAt{0};
 
 // Decimal digits of `value` into `out`; returns the count. Safe in a signal handler.
 size_t digits(uint64_t value, char* out) {
@@ -53,9 +56,12 @@ void onFatalSignal(int signal) {
         char buffer[256];
         size_t used = 0;
         const uint64_t step = signalDirector ? signalDirector->getFrameCount() : 0;
-        append(buffer, used, "at ");
-        used += digits(step, buffer + used);
-        append(buffer, used, "\ndump\n# the recorded run was ended by signal ");
+        if (step > signalLastAt.load()) {
+            append(buffer, used, "at ");
+            used += digits(step, buffer + used);
+            append(buffer, used, "\n");
+        }
+        append(buffer, used, "dump\n# the recorded run was ended by signal ");
         used += digits(uint64_t(signal), buffer + used);
         append(buffer, used, " (");
         append(buffer, used, sigabbrev_np(signal) ? sigabbrev_np(signal) : "?");
@@ -166,6 +172,7 @@ void SessionRecorder::begin(px::Engine& engine, uint32_t firstSeed, bool withHos
     if (!withHost) line("host none");
     line("start boot");
     lastAt_ = 1; // where the replay's start leaves it
+    signalLastAt = lastAt_;
     signalFd = fd_;
     signalDirector = &engine.director();
     catchFatalSignals(true);
@@ -184,6 +191,7 @@ uint64_t SessionRecorder::steps() const {
 void SessionRecorder::advanceTo(uint64_t step) {
     if (step <= lastAt_) return;
     lastAt_ = step;
+    signalLastAt = step;
     line("at " + std::to_string(step));
 }
 
