@@ -13,5 +13,5 @@ using PageCall = std::function<int(const std::string& name, const std::vector<px
 
 class PageHost final : public HostTable {
   public:
-    explicit PageHost(PageCall call);
+    explicit PageHost(const PageCall& call);
 };
