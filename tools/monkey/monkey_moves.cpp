@@ -141,7 +141,7 @@ std::string MonkeyMoves::anywhere() {
     if (pick < 62) return std::string("host hasVideo ") + (chance(0.5) ? "1" : "0");
     if (pick < 64) return "videook";
     if (pick < 66) return "dump";
-    if (pick < 82) return "wait " + std::to_string(below(30) / 10.0).substr(0, 3);
+    if (pick < 82) return "wait 0." + std::to_string(below(10)); // short: most of the clock goes in settles
     return "settle";
 }
 
