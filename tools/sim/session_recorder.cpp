@@ -23,7 +23,15 @@ namespace {
 // Answers the replay's host must give; the others are ignored by the game.
 constexpr const char* kAnsweredMethods[] = {"hasNative", "hasVideo", "hasMore"};
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT};
+// Faults are caught whoever else handles them (a sanitizer's report follows ours); a request to stop only
+// where nobody does, since SDL turns it into a quit that ends the recording well.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kStopSignals[] = {SIGTERM, SIGINT};
+constexpr int kSignalSlots = 65;
+
+// What each caught signal did before, restored before it is raised again.
+struct sigaction previousActions[kSignalSlots];
+bool caught[kSignalSlots];
 
 // What the signal handler needs; only plain loads and write() happen there.
 int signalFd = -1;
@@ -70,22 +78,32 @@ void onFatalSignal(int signal) {
         append(buffer, used, "; what it did up to there replays\n");
         [[maybe_unused]] const ssize_t written = ::write(signalFd, buffer, used);
     }
-    std::signal(signal, SIG_DFL);
+    sigaction(signal, &previousActions[signal], nullptr);
+    caught[signal] = false;
     std::raise(signal);
 }
 
+void catchSignal(int signal, bool alwaysOn) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (!alwaysOn && current.sa_handler != SIG_DFL) return;
+    struct sigaction ours {};
+    ours.sa_handler = onFatalSignal;
+    sigemptyset(&ours.sa_mask);
+    sigaction(signal, &ours, &previousActions[signal]);
+    caught[signal] = true;
+}
+
 void catchFatalSignals(bool on) {
-    for (const int signal : kFatalSignals) {
-        struct sigaction current {};
-        sigaction(signal, nullptr, &current);
-        // SDL turns an interrupt into a quit, which ends the recording well: leave its handlers be.
-        const bool ours = current.sa_handler == onFatalSignal;
-        if (on ? current.sa_handler != SIG_DFL : !ours) continue;
-        struct sigaction wanted {};
-        wanted.sa_handler = on ? onFatalSignal : SIG_DFL;
-        sigemptyset(&wanted.sa_mask);
-        sigaction(signal, &wanted, nullptr);
+    if (!on) {
+        for (int signal = 1; signal < kSignalSlots; ++signal)
+            if (caught[signal]) sigaction(signal, &previousActions[signal], nullptr), caught[signal] = false;
+        return;
     }
+    for (const int signal : kFaultSignals)
+        catchSignal(signal, true);
+    for (const int signal : kStopSignals)
+        catchSignal(signal, false);
 }
 
 std::string number(float value) {
