@@ -13,7 +13,6 @@
 #include <limits>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 #include "launch/desktop_options.h"
 #include "launch/desktop_run.h"
@@ -78,11 +77,7 @@ TEST_F(RecordRoundTrip, AWindowSessionPlayedByMouseReplaysHeadlessToEveryRecorde
 // The recorder's handler adds where the run got to and why it stopped; what was written still replays,
 // also when the kill lands before the first frame has ended.
 TEST_F(RecordRoundTrip, AFatalSignalLeavesAFileThatReplaysAndSaysWhy) {
-    std::vector<std::pair<int, int>> kills = {{SIGTERM, 100}, {SIGTERM, 0}};
-#ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer owns SIGSEGV: it reports and exits instead of letting the recorder see it.
-    kills.emplace_back(SIGSEGV, 100);
-#endif
+    const std::pair<int, int> kills[] = {{SIGTERM, 100}, {SIGSEGV, 100}, {SIGTERM, 0}};
     for (const auto& [signal, afterMs] : kills) {
         launch::DesktopOptions options;
         options.headless = true;
