@@ -16,7 +16,7 @@ bool writeAgain = false;
 // clang-format off
 EM_JS(void, pomelix_open_idbfs, (const char* path), {
     const folder = UTF8ToString(path);
-    const answer = function(reason) { Module.ccall("pomelix_web_folder_opened", null, ["string"], [reason]); };
+    const answer = function(reason) { Module.cwrap("pomelix_web_folder_opened", null, ["string"])(reason); };
     // Without IndexedDB emscripten's IDBFS stops the whole program instead of reporting.
     if (typeof indexedDB === "undefined" || !indexedDB) {
         answer("no IndexedDB");
@@ -33,7 +33,7 @@ EM_JS(void, pomelix_open_idbfs, (const char* path), {
 
 EM_JS(void, pomelix_write_idbfs, (), {
     FS.syncfs(false, function(error) {
-        Module.ccall("pomelix_web_folder_written", null, ["string"], [error ? String(error) : ""]);
+        Module.cwrap("pomelix_web_folder_written", null, ["string"])(error ? String(error) : "");
     });
 });
 // clang-format on

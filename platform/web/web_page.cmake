@@ -11,6 +11,6 @@ target_link_options(pomelix PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['pomelix_sdl_audio_deps']
   -sEXPORTED_FUNCTIONS=${POMELIX_WEB_EXPORTS}
   # The content packages (tools/web/pack-content.sh) load themselves through these.
-  -sEXPORTED_RUNTIME_METHODS=['FS','ccall','FS_createPath','FS_createDataFile','addRunDependency','removeRunDependency'])
+  -sEXPORTED_RUNTIME_METHODS=['FS','cwrap','FS_createPath','FS_createDataFile','addRunDependency','removeRunDependency'])
 set_target_properties(pomelix PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/sdl_audio_deps.js")

@@ -87,13 +87,13 @@
     // Nothing is asked before the game has started: an early call would find no engine (and would leave
     // emscripten's wrapper of the export pointing at nothing).
     const json = (name, types, args) =>
-      pomelix.startedMs ? JSON.parse(Module.ccall(name, 'string', types, args)) : undefined;
+      pomelix.startedMs ? JSON.parse(Module.cwrap(name, 'string', types)(...args)) : undefined;
     window.pomelixProbe = {
       state: () => json('pomelix_probe_state', [], []),
       button: (name) => json('pomelix_probe_button', ['string'], [name]),
       node: (name, tag = -1) => json('pomelix_probe_node', ['string', 'number'], [name, tag]),
       cell: (col, row) => json('pomelix_probe_cell', ['number', 'number'], [col, row]),
-      resetClock: () => pomelix.startedMs && Module.ccall('pomelix_probe_reset_clock', null, [], []),
+      resetClock: () => pomelix.startedMs && Module.cwrap('pomelix_probe_reset_clock', null, [])(),
       settings() {
         try {
           return new TextDecoder().decode(Module.FS.readFile('/persist/settings.txt'));
