@@ -13,6 +13,4 @@ set(POMELIX_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_mixer
     pugixml::pugixml zstd::libzstd_static PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 # Our readers throw and catch inside; without this emscripten compiles the catch away.
 add_compile_options(-fexceptions)
-# clang's -Wall also reports the engine's init() overloads, which hide the base's on purpose.
-add_compile_options(-Wno-overloaded-virtual)
 add_link_options(-fexceptions)
