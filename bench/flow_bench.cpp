@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/game_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/resources/sprite_frame_cache.h"

@@ -5,7 +5,7 @@
 #include "board/game_scene.h"
 #include "board/touch_wiring.h"
 #include "host/my_class.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/actions/interval_actions.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"

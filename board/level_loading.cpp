@@ -6,7 +6,7 @@
 #include "board/game_scene.h"
 #include "board/level_record.h"
 #include "content/levels/level_overrides.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/widgets/digit_label.h"
 
 namespace {

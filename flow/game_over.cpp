@@ -4,7 +4,7 @@
 #include "flow/board_dialog.h"
 #include "flow/dialog_state.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "screens/play_video_layer.h"

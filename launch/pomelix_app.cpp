@@ -5,7 +5,7 @@
 #include "launch/content_set.h"
 #include "launch/design_size.h"
 #include "launch/load_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/backend.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"

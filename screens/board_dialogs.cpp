@@ -2,7 +2,7 @@
 // through which the dialogs report that they opened or closed.
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"

@@ -5,7 +5,7 @@
 
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/widgets/digit_label.h"
 #include "screens/node_children.h"
 

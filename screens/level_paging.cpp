@@ -4,7 +4,7 @@
 
 #include "board/playable_level.h"
 #include "launch/load_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/actions/interval_actions.h"
 #include "screens/button_sound.h"
 #include "screens/level_scene.h"

@@ -3,7 +3,7 @@
 
 #include "board/board_sprites.h"
 #include "host/my_class.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/input/event_dispatcher.h"

@@ -1,7 +1,7 @@
 // The main menu's buttons, its crossed music and sound switches and the back key.
 #include "host/my_class.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/game_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/widgets/digit_label.h"

@@ -4,7 +4,7 @@
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"

@@ -9,7 +9,7 @@
 #include "board/game_scene.h"
 #include "launch/content_set.h"
 #include "launch/design_size.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/resources/sprite_frame_cache.h"

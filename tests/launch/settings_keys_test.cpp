@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/storage/settings_store.h"
 #include "support/headless_game.h"
 

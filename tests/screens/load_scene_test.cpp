@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "launch/load_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/resources/sprite_frame_cache.h"

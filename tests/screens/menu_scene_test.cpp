@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "host/my_class.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "platform/input/event_listener.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/render/texture.h"
 #include "platform/resources/texture_cache.h"

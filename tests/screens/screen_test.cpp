@@ -6,7 +6,7 @@
 #include "host/my_class.h"
 #include "launch/content_set.h"
 #include "launch/design_size.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/app/render_view.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "launch/load_scene.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/storage/settings_store.h"
 #include "screen_test.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/tarn_ad_sdk.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/storage/settings_store.h"
 #include "screen_test.h"

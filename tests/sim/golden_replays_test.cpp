@@ -10,7 +10,7 @@
 
 #include "launch/desktop_options.h"
 #include "launch/desktop_run.h"
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/storage/settings_store.h"
 #include "script_run.h"
 #include "window_driver.h"

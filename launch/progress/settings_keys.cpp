@@ -1,5 +1,5 @@
 // The settings keys' formats, defaults and shared rules.
-#include "launch/settings_keys.h"
+#include "launch/progress/settings_keys.h"
 
 #include <algorithm>
 #include <cstdio>
