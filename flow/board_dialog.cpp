@@ -5,8 +5,6 @@
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "screens/level_scene.h"
-#include "screens/show_scene.h"
 
 void openBoardDialog(GameScene& board, px::Layer* dialog, const char* what) {
     if (dialog) {
@@ -15,5 +13,5 @@ void openBoardDialog(GameScene& board, px::Layer* dialog, const char* what) {
     }
     px::log("%s could not be built; going on to the level select", what);
     px::director().resume();
-    screens::showScene(LevelScene::createScene());
+    level_end_screens::showLevelSelect();
 }

@@ -1,5 +1,4 @@
 // The lost level: the attempt is saved, then the continue-by-video offer or the game-over dialog.
-#include "screens/game_over.h"
 #include "board/game_scene.h"
 #include "flow/board_dialog.h"
 #include "flow/dialog_state.h"
@@ -7,7 +6,6 @@
 #include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "screens/play_video_layer.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ void GameScene::DoGameOver() {
     blPause = true;
     showDimmer(true);
     if (IsShowVideo()) {
-        openBoardDialog(*this, PlayVideoLayer::create(), "the video offer");
+        openBoardDialog(*this, level_end_screens::videoOffer(), "the video offer");
         return;
     }
     onShowGameOver(0);
@@ -48,5 +46,5 @@ void GameScene::onShowGameOver(int ok) {
     showDimmer(true);
     px::sound().playEffect("sound/gameover.mp3");
     TarnAdSDK::onShowFailDlgAd0();
-    openBoardDialog(*this, GameOver::create(1), "the game-over dialog");
+    openBoardDialog(*this, level_end_screens::gameOverDialog(), "the game-over dialog");
 }

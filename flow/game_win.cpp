@@ -6,7 +6,6 @@
 #include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "screens/win_layer.h"
 
 namespace {
 
@@ -24,6 +23,6 @@ void GameScene::DoGameWin() {
     const float percent = ScorePercent();
     progressBar->setPercentage(percent <= kLowestWonPercent ? kRaisedWonPercent : percent);
     TarnAdSDK::onShowWinDlgAd0();
-    openBoardDialog(*this, WinLayer::create(1), "the win dialog");
+    openBoardDialog(*this, level_end_screens::winDialog(), "the win dialog");
     showDimmer(true);
 }

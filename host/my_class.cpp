@@ -1,24 +1,23 @@
 // The sprite-fitting and clock helpers.
 #include "host/my_class.h"
 
-#include "board/board_geometry.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/scene/sprite.h"
 
 void MyClass::ScaleSprite(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
-    const float sx = visible.width / kDesignSize.width, sy = visible.height / kDesignSize.height;
+    const float sx = visible.width / px::kPortraitSize.width, sy = visible.height / px::kPortraitSize.height;
     sprite->setScale(sx > sy ? sx : sy);
 }
 
 void MyClass::ScaleSpriteX(px::Sprite* sprite) {
-    sprite->setScaleX(px::director().getVisibleSize().width / kDesignSize.width);
+    sprite->setScaleX(px::director().getVisibleSize().width / px::kPortraitSize.width);
 }
 
 void MyClass::ScaleSpriteXY(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
-    sprite->setScale(visible.width / kDesignSize.width, visible.height / kDesignSize.height);
+    sprite->setScale(visible.width / px::kPortraitSize.width, visible.height / px::kPortraitSize.height);
 }
 
 px::MenuItemSprite* MyClass::CreateScaledMenuItem(const std::string& normal, const std::string& pressed,

@@ -2,10 +2,10 @@
 #include "host/tarn_ad_sdk.h"
 
 #include "host/host_methods.h"
+#include "host/video_watched.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/host/static_methods.h"
-#include "screens/play_video_layer.h"
 
 namespace {
 
@@ -87,7 +87,6 @@ void TarnAdSDK::playVideo() {
     callHost(host_method::playVideo);
 }
 
-// An offer that has already gone ignores the report: no offer, no reward.
 extern "C" void Java_com_quillnest_pomelix_TarnAdSDK_videoOK(void* /*env*/, void* /*cls*/) {
-    if (PlayVideoLayer* offer = PlayVideoLayer::instance) offer->playOk();
+    reportVideoWatched();
 }

@@ -4,6 +4,7 @@
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
+#include "host/video_watched.h"
 #include "launch/progress/settings_keys.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -111,6 +112,10 @@ void PlayVideoLayer::close(px::Ref*) {
 
 void PlayVideoLayer::playOk() {
     finish(1);
+}
+
+void reportVideoWatched() {
+    if (PlayVideoLayer* offer = PlayVideoLayer::instance) offer->playOk();
 }
 
 void PlayVideoLayer::finish(int ok) {
