@@ -47,7 +47,8 @@ Texture* particleTexture(const ParticleDescription& description, const std::stri
     const auto file = description.textureFileName.empty()
                           ? std::nullopt
                           : resolveInsideTree(folderOf(plist), description.textureFileName);
-    if (file && engine().content().exists(*file)) {
+    // The picture may be in the content set's own folder only (a page that downloads the large set alone).
+    if (file && engine().content().exists(textures().pictureSet().locate(engine().content(), *file).path)) {
         if (Texture* texture = textures().addImage(*file)) return texture;
     } else if (!description.textureImageData.empty()) {
         if (isTiff(description.textureImageData)) {

@@ -2,6 +2,8 @@
 #include "platform/particles/particle_system.h"
 
 #include "platform/core/log.h"
+#include "platform/resources/picture_set.h"
+#include "platform/resources/texture_cache.h"
 #include "widget_test.h"
 
 namespace {
@@ -124,6 +126,27 @@ TEST_F(WidgetTest, EmbeddedPngIsDecodedWhenTheNamedFileIsAbsent) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getTexture(), system->getTexture());
     EXPECT_TRUE(px::takeLogLines().empty());
+}
+
+TEST_F(WidgetTest, NamedPictureIsFoundInTheContentSetsFolderWhenTheBaseSetLacksIt) {
+    // A 4 x 4 red PNG, in the large set's folder only, as on a page that downloads that set alone.
+    const unsigned char png[] = {137, 80,  78,  71, 13, 10, 26,  10, 0,  0,  0,  13,  73,  72,  68,
+                                 82,  0,   0,   0,  4,  0,  0,   0,  4,  8,  6,  0,   0,   0,   169,
+                                 241, 158, 126, 0,  0,  0,  18,  73, 68, 65, 84, 120, 156, 99,  248,
+                                 207, 192, 240, 31, 25, 51, 144, 46, 0,  0,  60, 64,  31,  225, 224,
+                                 129, 119, 180, 0,  0,  0,  0,   73, 69, 78, 68, 174, 66,  96,  130};
+    writeContent("2x/spark.png", std::string(std::begin(png), std::end(png)));
+    writeContent("2x/scales", "default 2\n");
+    writeContent("spark.plist", R"(<plist><dict>
+      <key>maxParticles</key><integer>5</integer>
+      <key>particleLifespan</key><real>1</real>
+      <key>textureFileName</key><string>spark.png</string>
+    </dict></plist>)");
+    px::textures().usePictureSet(*px::PictureSet::read(engine_.content(), "2x"));
+    auto* system = ParticleSystem::create("spark.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(px::takeLogLines().empty());
+    EXPECT_EQ(system->getTexture()->pixels()[1], 0) << "the red picture, not the white round dot";
 }
 
 TEST_F(WidgetTest, MissingOrMalformedParticleFilesLogOneLineOnceAndGiveNothing) {
