@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries (zlib, zstd, pugixml, SDL2, SDL2_image, SDL2_mixer) from Debian's
 # source packages with emscripten, once, into a cache outside the source tree. Prints nothing when the
-# cache is already complete. Usage: tools/web/build-deps.sh CACHE_DIR
+# cache is already complete. Usage: tools/web/build-deps.sh CACHE_DIR [check]
+# (check: builds nothing, succeeds when the cache is complete)
 set -euo pipefail
 cache=${1:?cache folder}
 jobs=${JOBS:-$(nproc)}
 prefix=$cache/prefix
 mkdir -p "$cache/src" "$cache/build" "$prefix"
 export NODE_PATH=/usr/share/nodejs
+# The source packages come from the cache's own apt configuration (tools/web/install.sh).
+export APT_CONFIG=$cache/apt/apt.conf
 
 # Release versions: security updates come and go on the mirror, these stay (the newest is taken, with a
 # line saying so, when one is gone all the same).
@@ -78,6 +81,15 @@ zlib_build() {
     cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
     stamp_of "$package" >"$stampfile"
 }
+
+if [[ ${2:-} == check ]]; then
+    for package in "${sources[@]}"; do
+        name=${package%%=*}
+        [[ $(cat "$prefix/.built-$name" 2>/dev/null) == "$(stamp_of "$package")" ]] || exit 1
+    done
+    [[ -d $prefix/include/fast_float ]]
+    exit
+fi
 
 zlib_build "${sources[0]}"
 cmake_build "${sources[1]}" build/cmake -DZSTD_BUILD_PROGRAMS=OFF -DZSTD_BUILD_SHARED=OFF \

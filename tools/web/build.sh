@@ -10,8 +10,18 @@ jobs=${JOBS:-$(nproc)}
 # Debian's emscripten finds its JavaScript tools (acorn among them) only through Debian's node folder.
 export NODE_PATH=/usr/share/nodejs
 
-tools/web/install.sh "$cache" "${1:-}"
-JOBS=$jobs tools/web/build-deps.sh "$cache"
+# The cache is shared by every checkout on the machine: while a page links against it nobody rebuilds it,
+# and only one run at a time fills it.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+flock -s 9
+if ! tools/web/build-deps.sh "$cache" check || ! tools/web/install.sh "$cache" "${1:-}" check; then
+  flock -u 9
+  flock 9
+  tools/web/install.sh "$cache" "${1:-}"
+  JOBS=$jobs tools/web/build-deps.sh "$cache"
+  flock -s 9
+fi
 mkdir -p "$out"
 if [ ! -f "$out/obj/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$out/obj" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOMELIX_TESTS=OFF \
