@@ -46,8 +46,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--size" || arg == "--settings" || arg == "--content" ||
                                 arg == "--host" || arg == "--screenshot" || arg == "--frames" ||
-                                arg == "--record" || arg == "--replay" || arg == "--seed" ||
-                                arg == "--seconds";
+                                arg == "--record" || arg == "--seed" || arg == "--seconds";
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             continue;
@@ -76,8 +75,6 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
             options.screenshot = value;
         } else if (arg == "--record") {
             options.record = value;
-        } else if (arg == "--replay") {
-            options.replay = value;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             const auto [end, bad] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -97,12 +94,8 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     }
     if (options.screenshot && !options.headless) return fault("--screenshot works with --headless only");
     // The runner replays on a 480 x 800 frame: another shape would lay the screens out otherwise.
-    if ((options.record || options.replay) && options.size.width * 5 != options.size.height * 3)
-        return fault("--record and --replay need a 3:5 size such as 480x800 or 960x1600, the runner's shape");
-    if (options.replay && options.headless)
-        return fault("--replay plays in the window; headless, run the script with pomelix-sim");
-    if (options.replay && (options.record || options.seed))
-        return fault("--replay takes its seed and input from the script: no --record or --seed with it");
+    if (options.record && options.size.width * 5 != options.size.height * 3)
+        return fault("--record needs a 3:5 size such as 480x800 or 960x1600, the runner's shape");
     return {options, {}};
 }
 
@@ -118,7 +111,6 @@ std::string desktopUsage(const std::string& program) {
            "  --frames N         with --headless: frames to run, default 60\n"
            "  --seconds S        with --headless: seconds to run instead of frames\n"
            "  --record FILE      write the session as a scenario script that pomelix-sim replays\n"
-           "  --replay FILE      play a scenario script (a recording) in the window\n"
            "  --seed N           seed the first board with N (the next ones N + 1, ...) instead of the "
            "clock\n"
            "  --help             this text\n";

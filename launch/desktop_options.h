@@ -20,7 +20,6 @@ struct DesktopOptions {
     std::optional<std::string> screenshot;
     int frames = 60; // headless run length; --seconds is turned into frames of 1/60 s
     std::optional<std::filesystem::path> record; // the session written as a scenario script
-    std::optional<std::filesystem::path> replay; // a scenario script played in the window
     std::optional<uint32_t> seed;                // the first board's seed instead of the clock
     bool help = false;
 };

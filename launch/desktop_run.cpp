@@ -8,6 +8,7 @@
 
 #include "host/desktop_host.h"
 #include "launch/pomelix_app.h"
+#include "launch/record/session_recorder.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/app/frame_loop.h"
@@ -18,8 +19,6 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/storage/settings_store.h"
-#include "tools/sim/session_recorder.h"
-#include "tools/sim/window_replay.h"
 
 namespace launch {
 
@@ -97,15 +96,6 @@ class GameRun {
     bool started_ = false;
 };
 
-int replayInWindow(const DesktopOptions& options, const std::filesystem::path& contentDir) {
-    px::EngineOptions engine;
-    engine.contentRoot = contentDir;
-    // Memory settings: a replay starts from the script's and must not touch the player's progress.
-    engine.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{options.size, true, false});
-    px::Engine replaying(std::move(engine));
-    return sim::replayInWindow(*options.replay);
-}
-
 } // namespace
 
 int runInWindow(const DesktopOptions& options, const std::filesystem::path& contentDir,
@@ -115,7 +105,6 @@ int runInWindow(const DesktopOptions& options, const std::filesystem::path& cont
         px::log("SDL cannot start its video (%s); try --headless", video.error().c_str());
         return 1;
     }
-    if (options.replay) return replayInWindow(options, contentDir);
     // Recorded runs load pictures as a replay does, so the screens change at the same steps.
     const bool recording = options.record.has_value();
     GameRun run(options, contentDir,

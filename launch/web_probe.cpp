@@ -8,13 +8,13 @@
 #include <emscripten.h>
 
 #include "board/game_scene.h"
+#include "launch/record/button_lookup.h"
+#include "launch/record/scene_query.h"
 #include "launch/web_frame_clock.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/app/frame_loop.h"
 #include "platform/sdl/sdl_render_view.h"
-#include "tools/sim/button_lookup.h"
-#include "tools/sim/scene_query.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # The page's own engine parts go straight into it, so that the linker keeps their exported functions.
 file(GLOB web_platform_sources CONFIGURE_DEPENDS platform/web/*.cpp)
 add_executable(pomelix launch/web_main.cpp launch/web_probe.cpp ${web_platform_sources}
-  tools/sim/button_lookup.cpp tools/sim/scene_query.cpp)
+  launch/record/button_lookup.cpp launch/record/scene_query.cpp)
 target_link_libraries(pomelix PRIVATE pomelix_game)
 set(POMELIX_WEB_EXPORTS "['_main','_Java_com_quillnest_pomelix_TarnAdSDK_videoOK']")
 target_link_options(pomelix PRIVATE

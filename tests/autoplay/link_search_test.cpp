@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "board/game_scene.h"
+#include "launch/record/scene_query.h"
 #include "tools/autoplay/board_view.h"
 #include "tools/autoplay/link_search.h"
-#include "tools/sim/scene_query.h"
 #include "tools/sim/sim_session.h"
 
 namespace autoplay {

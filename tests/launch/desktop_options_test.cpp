@@ -34,7 +34,6 @@ TEST(DesktopOptions, ReadsEveryOption) {
     ASSERT_TRUE(recorded.options) << recorded.error;
     EXPECT_EQ(recorded.options->record, std::filesystem::path("r.sim"));
     EXPECT_EQ(recorded.options->seed, 4294967295u);
-    EXPECT_EQ(parseDesktopOptions({"--replay", "r.sim"}).options->replay, std::filesystem::path("r.sim"));
 }
 
 TEST(DesktopOptions, SecondsBecomeFramesOfASixtiethRoundedUp) {
@@ -58,8 +57,7 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
         {{"--seed", "-1"}, "-1"},
         {{"--seed", "4294967296"}, "4294967296"},
         {{"--record", "r.sim", "--size", "1080x1920"}, "3:5"},
-        {{"--replay", "r.sim", "--headless"}, "pomelix-sim"},
-        {{"--replay", "r.sim", "--record", "s.sim"}, "--record"},
+        {{"--replay", "r.sim"}, "--replay"},
     };
     for (const auto& [args, named] : wrong) {
         const auto parsed = parseDesktopOptions(args);
@@ -71,7 +69,7 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
 TEST(DesktopOptions, UsageNamesEveryOption) {
     const std::string usage = launch::desktopUsage("pomelix");
     for (const char* option : {"--size", "--settings", "--content", "--host", "--headless", "--screenshot",
-                               "--frames", "--seconds", "--record", "--replay", "--seed", "--help"})
+                               "--frames", "--seconds", "--record", "--seed", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

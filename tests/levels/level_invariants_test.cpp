@@ -9,7 +9,7 @@
 #include "board/game_scene.h"
 #include "content/levels/level_tables.h"
 #include "flow/move_search.h"
-#include "tools/sim/scene_query.h"
+#include "launch/record/scene_query.h"
 #include "tools/sim/sim_session.h"
 #include "tools/testkit/board_editing.h"
 

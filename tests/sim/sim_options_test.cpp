@@ -22,13 +22,17 @@ TEST_P(BadCommandLine, IsRefusedWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
-    testing::Values(BadOptions{{"--seed"}, "--seed needs a value"},
-                    BadOptions{{"--seed", "-1"}, "--seed needs a whole number 0 to 4294967295, got \"-1\""},
-                    BadOptions{{"--seed", "12ab"},
-                               "--seed needs a whole number 0 to 4294967295, got \"12ab\""},
-                    BadOptions{{"--content", "/no/such/folder"}, "no content folder at \"/no/such/folder\""},
-                    BadOptions{{"--fast"}, "unknown option \"--fast\""},
-                    BadOptions{{"a.sim", "b.sim"}, "one script at most (got \"a.sim\" and \"b.sim\")"}));
+    testing::Values(
+        BadOptions{{"--seed"}, "--seed needs a value"},
+        BadOptions{{"--seed", "-1"}, "--seed needs a whole number 0 to 4294967295, got \"-1\""},
+        BadOptions{{"--seed", "12ab"}, "--seed needs a whole number 0 to 4294967295, got \"12ab\""},
+        BadOptions{{"--content", "/no/such/folder"}, "no content folder at \"/no/such/folder\""},
+        BadOptions{{"--fast"}, "unknown option \"--fast\""},
+        BadOptions{{"a.sim", "b.sim"}, "one script at most (got \"a.sim\" and \"b.sim\")"},
+        BadOptions{{"--window"}, "--window needs a script file"},
+        BadOptions{{"--window", "--seed", "3", "a.sim"},
+                   "--window takes its seed and settings from the script: no --settings or --seed "
+                   "with it"}));
 
 TEST(CommandLine, TakesEveryOptionAndTheScript) {
     const auto parsed =
@@ -39,6 +43,10 @@ TEST(CommandLine, TakesEveryOptionAndTheScript) {
     EXPECT_EQ(options.settingsFile, std::filesystem::path("s.txt"));
     EXPECT_EQ(options.script, std::filesystem::path("play.sim"));
     EXPECT_EQ(options.contentDir, std::filesystem::path(POMELIX_CONTENT_DIR));
+    EXPECT_FALSE(options.window);
+    const auto windowed = sim::parseOptions({"--window", "play.sim"}, POMELIX_CONTENT_DIR);
+    ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(windowed)) << std::get<std::string>(windowed);
+    EXPECT_TRUE(std::get<sim::SimOptions>(windowed).window);
 }
 
 TEST(CommandLine, ADashOrNothingMeansStandardInput) {

@@ -7,11 +7,11 @@
 #include <variant>
 
 #include "board/game_scene.h"
+#include "launch/record/button_lookup.h"
+#include "launch/record/scene_query.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
-#include "tools/sim/button_lookup.h"
 #include "tools/sim/fingers.h"
-#include "tools/sim/scene_query.h"
 
 namespace sim_test {
 namespace {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "board/game_scene.h"
+#include "launch/record/scene_query.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/app/frame_loop.h"
@@ -14,7 +15,6 @@
 #include "screens/win_layer.h"
 #include "tools/autoplay/board_view.h"
 #include "tools/autoplay/link_search.h"
-#include "tools/sim/scene_query.h"
 
 namespace autoplay {
 namespace {

@@ -2,9 +2,9 @@
 #include "tools/monkey/checked_run.h"
 
 #include "board/game_scene.h"
+#include "launch/record/scene_query.h"
 #include "platform/app/director.h"
 #include "tools/monkey/legal_link.h"
-#include "tools/sim/scene_query.h"
 #include "tools/sim/script_parser.h"
 
 namespace monkey {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/levels/level_tables.h"
+#include "launch/record/scene_query.h"
 #include "tools/monkey/legal_link.h"
-#include "tools/sim/scene_query.h"
 
 namespace monkey {
 namespace {

@@ -1,4 +1,5 @@
-// pomelix-sim: plays scenario scripts on the headless game and prints the dumps as JSON lines.
+// pomelix-sim: plays scenario scripts on the headless game and prints the dumps as JSON lines, or plays one
+// in a window.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "tools/sim/scenario_run.h"
 #include "tools/sim/sim_options.h"
+#include "tools/sim/window_replay.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
         return sim::kScriptMalformed;
     }
     const auto& options = std::get<sim::SimOptions>(parsed);
+    if (options.window) return sim::replayInWindow(*options.script, options.contentDir);
     if (!options.script) return sim::runScenario(std::cin, std::cout, std::cerr, options);
     std::ifstream script(*options.script);
     std::error_code error;

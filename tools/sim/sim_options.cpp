@@ -36,6 +36,8 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             if (!fps || *fps < 1 || *fps > 1000)
                 return "--fps needs a whole number of frames a second, 1 to 1000, got \"" + args[i] + "\"";
             options.framesPerSecond = *fps;
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg.starts_with("-") && arg != "-") {
             return "unknown option \"" + arg + "\"";
         } else if (options.script) {
@@ -44,6 +46,9 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             options.script = arg;
         }
     }
+    if (options.window && !options.script) return "--window needs a script file";
+    if (options.window && (options.settingsFile || options.seed))
+        return "--window takes its seed and settings from the script: no --settings or --seed with it";
     std::error_code error;
     if (!std::filesystem::is_directory(options.contentDir, error))
         return "no content folder at \"" + options.contentDir.string() + "\"";

@@ -11,6 +11,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/frame_loop.h"
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_backend.h"
 #include "tools/sim/scenario_run.h"
 #include "tools/sim/script_player.h"
 #include "tools/sim/sim_session.h"
@@ -47,12 +48,22 @@ class ReplayApp final : public px::Application {
 
 } // namespace
 
-int replayInWindow(const std::filesystem::path& file) {
+int replayInWindow(const std::filesystem::path& file, const std::filesystem::path& contentDir) {
     std::ifstream script(file);
     if (!script) {
         px::log("Cannot read the replay \"%s\"", file.c_str());
         return kScriptMalformed;
     }
+    px::SdlVideo video;
+    if (!video.ready()) {
+        px::log("SDL cannot start its video (%s)", video.error().c_str());
+        return kScriptFailed;
+    }
+    px::EngineOptions options;
+    options.contentRoot = contentDir;
+    // Memory settings: a replay starts from the script's and must not touch the player's progress.
+    options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{px::kPortraitSize, true, false});
+    px::Engine replaying(std::move(options));
     ReplayApp app(script);
     px::FrameLoop& loop = px::engine().loop();
     if (!loop.start(app)) {

@@ -1,5 +1,5 @@
 // Finds the screen and its dialogs in the running scene, and names their classes.
-#include "tools/sim/scene_query.h"
+#include "launch/record/scene_query.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
 // The recorder's lines are written with one write() each, so a crash loses nothing before it, and the
 // signal handler can still add its own lines with calls that are safe there.
-#include "tools/sim/session_recorder.h"
+#include "launch/record/session_recorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <cstring>
 
 #include "host/host_call_text.h"
+#include "launch/record/session_dump.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/settings_store.h"
-#include "tools/sim/session_dump.h"
 
 namespace sim {
 namespace {
@@ -182,7 +182,7 @@ void SessionRecorder::begin(px::Engine& engine, uint32_t firstSeed, bool withHos
     engine_ = &engine;
     engine.hooks().firstSeed = firstSeed;
     startSettings_ = engine.settings().values();
-    line("# A session recorded by pomelix; replay it with: pomelix-sim FILE (or pomelix --replay FILE)");
+    line("# A session recorded by pomelix; replay it with: pomelix-sim FILE (or pomelix-sim --window FILE)");
     line("# Steps are game steps of 1/60 s; each 'expect' is the state the recorded run showed there.");
     line("seed " + std::to_string(firstSeed));
     for (const auto& [key, value] : startSettings_)

@@ -1,5 +1,5 @@
 // Writes the members of a board scene that scenarios check: counters, grids, link, goals and HUD texts.
-#include "tools/sim/board_dump.h"
+#include "launch/record/board_dump.h"
 
 #include <cmath>
 

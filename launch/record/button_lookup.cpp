@@ -1,11 +1,11 @@
 // Searches the top dialog (or the screen) for a node-file button or menu item of a given name.
-#include "tools/sim/button_lookup.h"
+#include "launch/record/button_lookup.h"
 
+#include "launch/record/scene_query.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/menu_item.h"
 #include "platform/widgets/touch_hit.h"
-#include "tools/sim/scene_query.h"
 
 namespace sim {
 namespace {

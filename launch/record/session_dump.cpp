@@ -1,16 +1,16 @@
 // Builds dump lines for the scenario runner and the session recorder alike, so the two always compare.
-#include "tools/sim/session_dump.h"
+#include "launch/record/session_dump.h"
 
 #include <cmath>
 
+#include "launch/record/board_dump.h"
+#include "launch/record/scene_query.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/settings_store.h"
-#include "tools/sim/board_dump.h"
-#include "tools/sim/scene_query.h"
 
 namespace sim {
 
