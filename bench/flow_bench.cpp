@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
@@ -37,7 +38,7 @@ struct FullBoard {
         for (const char* sheet : {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"})
             px::frames().addSpriteFramesWithFile(sheet);
         px::settings().setInteger(saved::kCurrentLevel, 2);
-        game.engine().hooks().firstSeed = 1;
+        board_seed::fixFirst(game.engine(), 1);
         px::Scene* scene = GameScene::createScene();
         game.runScene(scene);
         board = static_cast<GameScene*>(scene->getChildren().front().get());

@@ -1,9 +1,23 @@
 // The sprite-fitting and clock helpers.
 #include "host/my_class.h"
 
+#include <utility>
+
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/scene/sprite.h"
+
+namespace {
+
+struct WallClock {
+    std::function<std::time_t()> now;
+};
+
+} // namespace
+
+void fixWallClock(px::Engine& engine, std::function<std::time_t()> clock) {
+    engine.attached<WallClock>().now = std::move(clock);
+}
 
 void MyClass::ScaleSprite(px::Sprite* sprite) {
     const px::Size visible = px::director().getVisibleSize();
@@ -34,7 +48,7 @@ px::MenuItemSprite* MyClass::CreateScaledMenuItem(const std::string& normal, con
 }
 
 int MyClass::getLocationTime() {
-    const auto& clock = px::Engine::exists() ? px::engine().hooks().wallClock : nullptr;
+    const auto& clock = px::Engine::exists() ? px::engine().attached<WallClock>().now : nullptr;
     const std::time_t now = clock ? clock() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

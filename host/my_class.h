@@ -1,9 +1,18 @@
 // MyClass: fitting 480 x 800 pictures to the visible area, two-picture menu items and the hour stamp.
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "platform/widgets/menu_item.h"
+
+namespace px {
+class Engine;
+}
+
+// Tests fix the time of day the game reads on one engine; the system's clock otherwise.
+void fixWallClock(px::Engine& engine, std::function<std::time_t()> clock);
 
 class MyClass {
   public:
@@ -19,7 +28,7 @@ class MyClass {
     static px::MenuItemSprite* CreateScaledMenuItem(const std::string& normal, const std::string& pressed,
                                                     px::MenuItem::Callback handler, float scale);
 
-    // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514), read from the engine's wallClock
-    // hook when one is set.
+    // Local time as YYYYMMDDHH (5 March 2024, 14:27 gives 2024030514), read from the clock fixed for the
+    // running engine when one is (see fixWallClock), else the system's.
     static int getLocationTime();
 };

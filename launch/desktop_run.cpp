@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "board/board_seed.h"
 #include "host/desktop_host.h"
 #include "launch/pomelix_app.h"
 #include "launch/record/session_recorder.h"
@@ -74,7 +75,7 @@ class GameRun {
         // Recording needs a known seed: the one asked for, else the clock's, written at the top.
         const std::optional<uint32_t> seed =
             options.record ? options.seed.value_or(clockSeed()) : options.seed;
-        if (seed) engine_->hooks().firstSeed = *seed;
+        if (seed) board_seed::fixFirst(*engine_, *seed);
         if (recorder_) recorder_->begin(*engine_, *seed, options.withHost);
         if (engine_->loop().start(app_)) {
             started_ = true;

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include "board/board_seed.h"
 #include "host/page_host.h"
 #include "launch/pomelix_app.h"
 #include "launch/web_frame_clock.h"
@@ -65,7 +66,7 @@ void startGame(const std::string& storageRefusal) {
     game->engine = std::make_unique<px::Engine>(std::move(options));
     // A test page (?test&seed=N) fixes the boards' seeds, so that scripted links meet the same pieces.
     if (const int seed = EM_ASM_INT({ return Module.pomelixSeed | 0; }); seed > 0)
-        game->engine->hooks().firstSeed = uint32_t(seed);
+        board_seed::fixFirst(*game->engine, uint32_t(seed));
     if (!game->engine->loop().start(game->app)) {
         px::log("The game did not start");
         return;

@@ -1,6 +1,8 @@
 // The per-run replacements of level table entries, consulted by the board's loader.
 #include "content/levels/level_overrides.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "content/levels/level_tables.h"
@@ -9,6 +11,11 @@
 namespace px {
 namespace {
 
+// Entry texts by (table, entry number).
+struct LevelOverrides {
+    std::map<std::pair<int, int>, std::string> entries;
+};
+
 std::pair<int, int> key(LevelTable table, int level) {
     return {static_cast<int>(table), level};
 }
@@ -16,16 +23,16 @@ std::pair<int, int> key(LevelTable table, int level) {
 } // namespace
 
 void setLevelOverride(LevelTable table, int level, std::string text) {
-    engine().hooks().tableEntries[key(table, level)] = std::move(text);
+    engine().attached<LevelOverrides>().entries[key(table, level)] = std::move(text);
 }
 
 bool hasLevelOverride(LevelTable table, int level) {
-    return Engine::exists() && engine().hooks().tableEntries.contains(key(table, level));
+    return Engine::exists() && engine().attached<LevelOverrides>().entries.contains(key(table, level));
 }
 
 std::string_view levelEntry(LevelTable table, int level) {
     if (Engine::exists()) {
-        const auto& entries = engine().hooks().tableEntries;
+        const auto& entries = engine().attached<LevelOverrides>().entries;
         const auto found = entries.find(key(table, level));
         if (found != entries.end()) return found->second;
     }

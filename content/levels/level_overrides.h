@@ -1,5 +1,5 @@
 // Entries that stand in for a level's table entries during one engine's life (scenario scripts, bug
-// reports); they live in the engine's run hooks.
+// reports); they are attached to the engine, so they go with it.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "board/board_seed.h"
 #include "host/host_call_text.h"
 #include "launch/record/session_dump.h"
 #include "platform/app/director.h"
@@ -180,7 +181,7 @@ std::unique_ptr<px::StaticMethods> SessionRecorder::watchHost(std::unique_ptr<px
 
 void SessionRecorder::begin(px::Engine& engine, uint32_t firstSeed, bool withHost) {
     engine_ = &engine;
-    engine.hooks().firstSeed = firstSeed;
+    board_seed::fixFirst(engine, firstSeed);
     startSettings_ = engine.settings().values();
     line("# A session recorded by pomelix; replay it with: pomelix-sim FILE (or pomelix-sim --window FILE)");
     line("# Steps are game steps of 1/60 s; each 'expect' is the state the recorded run showed there.");

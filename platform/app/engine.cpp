@@ -42,7 +42,7 @@ struct Engine::Services {
           settings(options.settings ? std::move(options.settings) : std::make_unique<SettingsStore>()),
           host(options.host ? std::move(options.host) : std::make_unique<NoHost>()),
           textures(content, backend->deterministicLoading()), frames(content, textures),
-          sound(backend->createSoundPlayer()), loop(*backend, director), hooks(std::move(options.hooks)) {}
+          sound(backend->createSoundPlayer()), loop(*backend, director) {}
 
     ContentFiles content;
     std::unique_ptr<Backend> backend;
@@ -58,7 +58,7 @@ struct Engine::Services {
     std::unique_ptr<SoundPlayer> sound;
     Director director;
     FrameLoop loop;
-    RunHooks hooks;
+    std::map<std::type_index, std::shared_ptr<void>> attachments;
 };
 
 Engine::Engine(EngineOptions options) {
@@ -140,8 +140,8 @@ SettingsStore& Engine::settings() {
 StaticMethods& Engine::host() {
     return *services_->host;
 }
-RunHooks& Engine::hooks() {
-    return services_->hooks;
+std::shared_ptr<void>& Engine::attachment(std::type_index type) {
+    return services_->attachments[type];
 }
 void Engine::setHost(std::unique_ptr<StaticMethods> host) {
     services_->host = host ? std::move(host) : std::make_unique<NoHost>();

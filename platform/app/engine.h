@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 // Complete types, so that any code can fill and drop EngineOptions.
@@ -30,21 +32,11 @@ class SoundPlayer;
 class SpriteFrameCache;
 class TextureCache;
 
-// What tests, replays and the scenario runner fix for one engine's life; empty members leave the game on
-// the clock and its compiled-in tables. They go with the engine, so nothing carries over to the next one.
-struct RunHooks {
-    std::optional<uint32_t> firstSeed;      // boards are seeded firstSeed, firstSeed + 1, ...
-    std::function<std::time_t()> wallClock; // the time of day the game reads; the system's when empty
-    // Entry texts standing in for compiled-in table entries, by (table, entry number).
-    std::map<std::pair<int, int>, std::string> tableEntries;
-};
-
 struct EngineOptions {
     std::filesystem::path contentRoot;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<SettingsStore> settings; // memory-only when null
     std::unique_ptr<StaticMethods> host;     // a host without methods when null
-    RunHooks hooks;
 };
 
 // One engine exists at a time (a test makes a fresh one per case). Destroying it frees every scene,
@@ -75,9 +67,18 @@ class Engine {
     void setHost(std::unique_ptr<StaticMethods> host);
     Backend& backend();
     const ContentFiles& content() const;
-    RunHooks& hooks();
+    // State that code above the engine keeps for this engine's life, one value of each type T, made
+    // (value-initialised) on first use: a fixed seed, a replaced table entry. It goes with the engine,
+    // so nothing carries over to the next one; the engine knows nothing of what it holds.
+    template <class T> T& attached() {
+        std::shared_ptr<void>& slot = attachment(typeid(T));
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
   private:
+    std::shared_ptr<void>& attachment(std::type_index type);
+
     struct Services;
     std::unique_ptr<Services> services_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "launch/content_set.h"
 #include "launch/design_size.h"
@@ -33,7 +34,7 @@ class BoardSceneTest : public ::testing::Test {
     // Stores the level, fixes the board's seed, and runs a new board scene for one frame.
     GameScene* startLevel(int level, uint32_t seed = 1) {
         px::settings().setInteger(saved::kCurrentLevel, level);
-        game.engine().hooks().firstSeed = seed;
+        board_seed::fixFirst(game.engine(), seed);
         px::Scene* scene = GameScene::createScene();
         if (!scene) return nullptr;
         game.runScene(scene);

@@ -84,7 +84,7 @@ std::time_t localMoment(int year, int month, int day, int hour, int minute) {
 TEST_F(MyClassTest, LocationTimeIsTheLocalHourAsDigits) {
     const std::time_t newYearsEve = localMoment(2024, 12, 31, 23, 59);
     std::time_t now = newYearsEve;
-    game.engine().hooks().wallClock = [&] { return now; };
+    fixWallClock(game.engine(), [&] { return now; });
     EXPECT_EQ(MyClass::getLocationTime(), 2024123123);
     now += 60;
     EXPECT_EQ(MyClass::getLocationTime(), 2025010100);

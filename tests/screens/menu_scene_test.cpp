@@ -88,7 +88,7 @@ TEST_F(MenuTest, StoredSwitchesAreShownAndAppliedAtSetUp) {
 
 TEST_F(MenuTest, TheMoreGamesBadgeComesBackInALaterClockHour) {
     host->setAnswer("hasMore", 1);
-    game.engine().hooks().wallClock = [] { return localMoment(14, 27); };
+    fixWallClock(game.engine(), [] { return localMoment(14, 27); });
     openMenu();
     ASSERT_TRUE(child(screen(), "btMore")->isVisible());
     EXPECT_TRUE(badge()->isVisible()) << "a fresh install has pressed nothing yet";
@@ -100,10 +100,10 @@ TEST_F(MenuTest, TheMoreGamesBadgeComesBackInALaterClockHour) {
     EXPECT_THAT(takeCalls(), ElementsAre("ShowMoreAd()"));
     EXPECT_THAT(game.takeSounds(), ElementsAre("sound/effect-button.ogg"));
 
-    game.engine().hooks().wallClock = [] { return localMoment(14, 59); };
+    fixWallClock(game.engine(), [] { return localMoment(14, 59); });
     openMenu();
     EXPECT_FALSE(badge()->isVisible()) << "same hour";
-    game.engine().hooks().wallClock = [] { return localMoment(15, 0); };
+    fixWallClock(game.engine(), [] { return localMoment(15, 0); });
     openMenu();
     EXPECT_TRUE(badge()->isVisible()) << "next hour";
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/board_seed.h"
 #include "host/my_class.h"
 #include "launch/content_set.h"
 #include "launch/design_size.h"
@@ -50,7 +51,7 @@ px::Node* ScreenTest::screen() const {
 
 GameScene* ScreenTest::startBoard(int level) {
     saved::setCurrentLevel(level);
-    game.engine().hooks().firstSeed = 1;
+    board_seed::fixFirst(game.engine(), 1);
     GameScene* board = show<GameScene>(GameScene::createScene());
     game.advance(kIntroSeconds);
     game.takeSounds();

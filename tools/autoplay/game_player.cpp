@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "launch/record/scene_query.h"
 #include "platform/app/director.h"
@@ -69,7 +70,7 @@ class GamePlayer {
         if (!spec.layoutEntry.empty())
             run(command("layout", {}, {static_cast<double>(spec.level)}, spec.layoutEntry),
                 "layout " + level + " " + spec.layoutEntry);
-        px::Engine::current().hooks().firstSeed = spec.seed;
+        board_seed::fixFirst(px::Engine::current(), spec.seed);
         run(command("start", {}, {}, "game"), "start game");
         if (GameScene* board = sim::runningBoard()) {
             record_.timed = !board->moveMode;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "board/board_seed.h"
 #include "board/game_scene.h"
 #include "content/levels/level_overrides.h"
 #include "host/host_table.h"
@@ -165,7 +166,7 @@ SimSession::Result SimSession::start(const Command& command) {
     };
     // Each start replays from the same seed; boards the game opens itself (restart, next) take the
     // following seeds.
-    if (seed_) engine_.hooks().firstSeed = *seed_;
+    if (seed_) board_seed::fixFirst(engine_, *seed_);
     // A screen started over the pause dialog would otherwise run with every action stopped.
     engine_.director().resume();
     if (command.text == "boot") {
@@ -210,7 +211,7 @@ SimSession::Result SimSession::at(const Command& command) {
 
 SimSession::Result SimSession::seed(const Command& command) {
     seed_ = static_cast<uint32_t>(command.numbers[0]);
-    engine_.hooks().firstSeed = *seed_;
+    board_seed::fixFirst(engine_, *seed_);
     return std::nullopt;
 }
 
