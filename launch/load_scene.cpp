@@ -155,3 +155,7 @@ void LoadScene::handOver() {
     TarnAdSDK::onLoadAds();
     screens::showScene(MenuScene::createScene());
 }
+
+void screens::showLevelLoading() {
+    showScene(LoadScene::createScene(LoadScene::kLevelMode));
+}

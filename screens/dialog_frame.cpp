@@ -4,7 +4,6 @@
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/load_scene.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/ease_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -128,7 +127,7 @@ void DialogFrame::closeDialog() {
 
 void DialogFrame::closeAndReplay() {
     closeDialog();
-    screens::showScene(LoadScene::createScene(LoadScene::kLevelMode));
+    screens::showLevelLoading();
 }
 
 void DialogFrame::closeToLevelSelect() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/playable_level.h"
-#include "launch/load_scene.h"
 #include "launch/progress/settings_keys.h"
 #include "platform/actions/interval_actions.h"
 #include "screens/button_sound.h"
@@ -95,7 +94,7 @@ void LevelScene::ClickSprite(float x, float y) {
         return;
     }
     saved::setCurrentLevel(level);
-    screens::showScene(LoadScene::createScene(LoadScene::kLevelMode));
+    screens::showLevelLoading();
 }
 
 void LevelScene::menuQianCallback(px::Ref*) {

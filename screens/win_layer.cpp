@@ -5,7 +5,6 @@
 
 #include "board/game_scene.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/load_scene.h"
 #include "launch/progress/settings_keys.h"
 #include "platform/widgets/digit_label.h"
 #include "screens/node_children.h"
@@ -52,7 +51,7 @@ void WinLayer::notifyOpened(GameScene& board) {
 void WinLayer::next(px::Ref*) {
     closeDialog();
     saved::setCurrentLevel(saved::currentLevel() + 1);
-    screens::showScene(LoadScene::createScene(LoadScene::kLevelMode));
+    screens::showLevelLoading();
 }
 
 void WinLayer::home(px::Ref*) {
