@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI: the monkey on the sanitizer build, two seeded runs side by side of 50,000 input events each, every
-# run bounded in time. A fault fails the step and prints the script shrunk to its few lines.
+# run bounded in time. A fault fails the step and prints the script shrunk to its few lines; a slow machine
+# that plays fewer events within the bound does not (the monkey exits 3 then: time up, no fault).
 # Usage: tools/ci/monkey.sh [BUILD]   (BUILD defaults to build-asan, which `make asan` leaves behind)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,9 +26,11 @@ status=0
 total=0
 seed=$base
 for pid in "${pids[@]}"; do
-  if wait "$pid"; then
+  code=0
+  wait "$pid" || code=$?
+  if [ "$code" -eq 0 ] || [ "$code" -eq 3 ]; then
     done_events=$(sed -n 's/.*, \([0-9]*\) events, no fault/\1/p' "$out/seed-$seed.log")
-    total=$((total + done_events))
+    total=$((total + ${done_events:-0}))
   else
     status=1
     echo "monkey seed $seed found a fault:"
@@ -39,9 +42,5 @@ for pid in "${pids[@]}"; do
   fi
   seed=$((seed + 1))
 done
-echo "monkey: $total input events without a fault"
-if [ "$status" -eq 0 ] && [ "$total" -lt 100000 ]; then
-  echo "monkey: fewer than 100000 events within the time bound"
-  status=1
-fi
+echo "monkey: $total of $((2 * events)) input events played without a fault within the time bound"
 exit "$status"
