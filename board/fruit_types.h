@@ -26,5 +26,7 @@ enum FruitDaoJu : int32_t {
     DaoJuTongSe = 5,  // clears every piece of one kind
 };
 
-// Goal types run 0 (score) to 20.
+// Goal types run 0 (score) to 20: the score, then the piece and block types they count. The level
+// generator (tools/levels/generate_levels.py) reads the goal types from this file.
+inline constexpr int kGoalTypeScore = 0;
 inline constexpr int kGoalTypeCount = 21;

@@ -30,7 +30,7 @@ void GameScene::LoadLevel() {
     }
 
     for (const px::LevelGoal& goal : record->goals) {
-        if (goal.type != 0) {
+        if (goal.type != kGoalTypeScore) {
             goalCounts[goal.type] = goal.count;
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/fruit_types.h"
 #include "board/layout_codes.h"
 #include "board/level_record.h"
 #include "content/levels/level_tables.h"
@@ -17,7 +18,9 @@ namespace px {
 namespace {
 
 constexpr int kTimedLevels = 24;
-const std::set<int> kShippedGoalTypes = {0, 1, 2, 3, 17, 18, 19, 20};
+// The score, the first three fruits, and the collectible and obstacle goals.
+const std::set<int> kShippedGoalTypes = {kGoalTypeScore, 1, 2, 3, FruitTypeMao, FruitTypeLand, FruitTypeIce,
+                                         FruitTypeNiKuan};
 const std::set<int> kLandCodes = {kLayoutLand1,     kLayoutLand2,     kLayoutLand1Ice1,
                                   kLayoutLand2Ice1, kLayoutLand1Ice2, kLayoutLand2Ice2};
 const std::set<int> kIceCodes = {kLayoutIce1,      kLayoutIce2,      kLayoutLand1Ice1,
@@ -91,7 +94,7 @@ void checkFit(const LevelRecord& r, const std::vector<LayoutCell>& cells, const 
         if (g.type == 18 && !hasCode(cells, kLandCodes)) fault("land goal without land tiles");
         if (g.type == 19 && !hasCode(cells, kIceCodes)) fault("ice goal without ice");
         if (g.type == 20 && !hasCode(cells, {kMudCode})) fault("mud goal without mud");
-        if (g.type == 17) collectibleGoal = g.count;
+        if (g.type == FruitTypeMao) collectibleGoal = g.count;
     }
     const auto onBoard =
         std::count_if(cells.begin(), cells.end(), [](auto& c) { return c.code == kCollectibleCode; });

@@ -30,8 +30,16 @@ TABLES = ROOT / "content" / "levels" / "level_tables.cpp"
 MAP = ROOT / "content" / "level" / "Lev001.tmx"
 STRIP = ROOT / "content" / "level" / "levtiles.png"
 CODES_HEADER = ROOT / "board" / "layout_codes.h"
+TYPES_HEADER = ROOT / "board" / "fruit_types.h"
+TABLES_HEADER = ROOT / "content" / "levels" / "level_tables.h"
 
-LEVELS = 180
+
+def header_constant(header, name):
+    """An integer constant as the game's header defines it (`kLevelCount = 180` gives 180)."""
+    return int(re.search(rf"\b{name} = (\d+)", header.read_text()).group(1))
+
+
+LEVELS = header_constant(TABLES_HEADER, "kLevelCount")
 SPRINT_LEVEL = 100
 COLUMNS, ROWS = 8, 9  # layouts use columns 0 to 7 and rows 0 to 8
 
@@ -51,8 +59,10 @@ OBSTACLE_CODE = {(1, 0): CODE["Land1"], (2, 0): CODE["Land2"], (0, 1): CODE["Ice
 ICE_CODES = {code for (land, ice), code in OBSTACLE_CODE.items() if ice}
 LOCKING_CODES = ICE_CODES | {MUD}
 
-# Goal types.
-SCORE, COLLECT, LAND, ICE, MUD_GOAL = 0, 17, 18, 19, 20
+# Goal types, as the game's header names them.
+SCORE = header_constant(TYPES_HEADER, "kGoalTypeScore")
+COLLECT, LAND, ICE, MUD_GOAL = (header_constant(TYPES_HEADER, f"FruitType{name}")
+                                for name in ("Mao", "Land", "Ice", "NiKuan"))
 
 # The entries the game's design fixes; they are kept verbatim.
 FIXED_ENTRIES = {
