@@ -1,6 +1,8 @@
 // LevelScene: the level select, 11 swipeable pages of 16 levels showing stars or a lock.
 #pragma once
 
+#include "content/levels/level_tables.h"
+#include "launch/progress/settings_keys.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref.h"
 #include "platform/input/event_listener.h"
@@ -10,7 +12,7 @@
 
 class LevelScene : public px::Layer {
   public:
-    static constexpr int kPageCount = 11;
+    static constexpr int kPageCount = px::kSelectableLevelCount / saved::kLevelsPerPage;
     static constexpr int kPageTagBase = 10000;
     static constexpr int kCurrentDotTag = 888;
     // The kinds of UpdatePos.

@@ -7,6 +7,8 @@
 namespace px {
 
 constexpr int kLevelCount = 180;
+// Levels 1 to this one are offered by the level select; the last entries of the tables are never played.
+constexpr int kSelectableLevelCount = 176;
 
 // Entry level - 1 of each: "N^M#K|G@S" and "x|y|code^...". Level 1 plays the layout of its tile map instead.
 extern const std::array<std::string_view, kLevelCount> LevelData;

@@ -13,7 +13,7 @@ namespace saved {
 
 namespace {
 
-constexpr int kLastProgressLevel = 175;
+constexpr int kLastProgressLevel = px::kSelectableLevelCount - 1;
 constexpr int kFailuresBeforeHelp = 10;
 // The help grows from 20 moves at 10 failures to this at 20 failures and stays there: every extra move is
 // paid out as a booster after a win, five per settled board, so 40 keeps that bonus under half a minute.

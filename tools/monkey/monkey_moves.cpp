@@ -63,7 +63,7 @@ std::string MonkeyMoves::next() {
 // A shipped level entry with one character dropped, doubled or replaced, as a content mistake would.
 std::string MonkeyMoves::damagedEntry() {
     const bool layout = chance(0.5);
-    const int level = 2 + below(175);
+    const int level = 2 + below(px::kSelectableLevelCount - 1);
     std::string entry(layout ? px::LevelTileData[static_cast<size_t>(level - 1)]
                              : px::LevelData[static_cast<size_t>(level - 1)]);
     const auto at = static_cast<size_t>(below(static_cast<int>(entry.size())));
@@ -80,14 +80,14 @@ std::string MonkeyMoves::damagedEntry() {
 std::string MonkeyMoves::startSomething() {
     if (chance(0.1)) return damagedEntry();
     if (chance(0.3)) {
-        const int level =
-            chance(0.9) ? 1 + below(176) : kOddValues[static_cast<size_t>(below(kOddValues.size()))];
+        const int level = chance(0.9) ? 1 + below(px::kSelectableLevelCount)
+                                      : kOddValues[static_cast<size_t>(below(kOddValues.size()))];
         return "set PomelixCurrentLevel " + std::to_string(level);
     }
     if (chance(0.2)) {
         char key[48];
         std::snprintf(key, sizeof key, kStoredKeys[static_cast<size_t>(below(kStoredKeys.size()))],
-                      1 + below(180));
+                      1 + below(px::kLevelCount));
         return std::string("set ") + key + " " +
                std::to_string(kOddValues[static_cast<size_t>(below(kOddValues.size()))]);
     }
