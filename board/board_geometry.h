@@ -18,6 +18,23 @@ inline constexpr bool onBoard(int col, int row) {
     return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
 }
 
+// A cell, or the step from one cell to another.
+struct BoardCell {
+    int col = 0;
+    int row = 0;
+};
+
+// The eight neighbours of a cell, diagonals included: where a link may step next, what an area booster
+// sweeps and where the move check looks. Left first, then clockwise; the searches keep this order.
+inline constexpr std::array<BoardCell, 8> kNeighbourSteps = {
+    {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+
+inline constexpr bool areNeighbourCells(int colA, int rowA, int colB, int rowB) {
+    const int dc = colA > colB ? colA - colB : colB - colA;
+    const int dr = rowA > rowB ? rowA - rowB : rowB - rowA;
+    return dc <= 1 && dr <= 1 && (dc != 0 || dr != 0);
+}
+
 // cellKinds codes besides the piece types 1 to 15 and 17.
 inline constexpr int kCellNone = -1;  // outside the board shape
 inline constexpr int kCellEmpty = 0;  // piece removed, not yet refilled

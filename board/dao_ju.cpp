@@ -11,7 +11,7 @@ bool DaoJu::init(FruitDaoJu boosterKind, FruitType previewed) {
     const std::string image = getImgName();
     if (image.empty() || !initWithSpriteFrameName(image)) Sprite::init();
     setAnchorPoint({0.5f, 0.5f});
-    if (kind == DaoJuHeng || kind == DaoJuShu) {
+    if (isLineBooster(kind)) {
         if (kind == DaoJuHeng) setScaleY(0.8f);
         if (kind == DaoJuShu) {
             setRotation(90);
@@ -26,7 +26,7 @@ bool DaoJu::init(FruitDaoJu boosterKind, FruitType previewed) {
 
 std::string DaoJu::getImgName() const {
     char name[32] = "";
-    if (kind == DaoJuHeng || kind == DaoJuShu) std::snprintf(name, sizeof name, "hengxiao%d.png", fruit);
+    if (isLineBooster(kind)) std::snprintf(name, sizeof name, "hengxiao%d.png", fruit);
     if (kind == DaoJuHengShu) return "djhengshu.png";
     if (kind == DaoJuZhouWei) std::snprintf(name, sizeof name, "djzhouwei%d.png", kind);
     if (kind == DaoJuTongSe) return "djtongse.png";

@@ -76,13 +76,13 @@ void FruitMode::StopAll() {
     setScale(1.0f);
     selected = false;
     // The link preview may have hidden a line booster's overlay.
-    if (daoJu == DaoJuHeng || daoJu == DaoJuShu) SetDJVisible(true);
+    if (isLineBooster(daoJu)) SetDJVisible(true);
 }
 
 void FruitMode::SetDaoJu(FruitDaoJu kind, bool quick) {
     daoJu = kind;
     std::string overlayName = "color.png";
-    if (kind == DaoJuHeng || kind == DaoJuShu) overlayName = numbered("hengxiao%d.png", type);
+    if (isLineBooster(kind)) overlayName = numbered("hengxiao%d.png", type);
     if (kind == DaoJuHengShu) overlayName = "djhengshu.png";
     if (kind == DaoJuZhouWei) overlayName = numbered("djzhouwei%d.png", type);
     px::Sprite* overlay = frameSprite(overlayName);

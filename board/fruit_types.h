@@ -26,6 +26,11 @@ enum FruitDaoJu : int32_t {
     DaoJuTongSe = 5,  // clears every piece of one kind
 };
 
+// Row and column boosters: one picture each, one pulse, one start effect when they clear.
+inline constexpr bool isLineBooster(int kind) {
+    return kind == DaoJuHeng || kind == DaoJuShu;
+}
+
 // Goal types run 0 (score) to 20: the score, then the piece and block types they count. The level
 // generator (tools/levels/generate_levels.py) reads the goal types from this file.
 inline constexpr int kGoalTypeScore = 0;

@@ -1,7 +1,6 @@
 // The board searches of the move check: like neighbours, free neighbours, and the recolouring fallback.
 #include "flow/move_search.h"
 
-#include <array>
 #include <vector>
 
 #include "board/cell_piece.h"
@@ -10,19 +9,15 @@
 
 namespace {
 
-// Left, upper-left, up, upper-right, right, lower-right, down, lower-left.
-constexpr std::array<std::array<int, 2>, 8> kNeighbours{
-    {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
-
-FruitMode* neighbour(const GameScene& scene, int col, int row, const std::array<int, 2>& step) {
-    const int c = col + step[0];
-    const int r = row + step[1];
+FruitMode* neighbour(const GameScene& scene, int col, int row, BoardCell step) {
+    const int c = col + step.col;
+    const int r = row + step.row;
     return onBoard(c, r) ? scene.pieces[c][r] : nullptr;
 }
 
 int likeNeighbours(const GameScene& scene, const FruitMode& piece) {
     int count = 0;
-    for (const auto& step : kNeighbours) {
+    for (const BoardCell step : kNeighbourSteps) {
         const FruitMode* other = neighbour(scene, piece.col, piece.row, step);
         if (other && other->getType() == piece.getType() && !other->locked) ++count;
     }
@@ -31,7 +26,7 @@ int likeNeighbours(const GameScene& scene, const FruitMode& piece) {
 
 std::vector<FruitMode*> freeNeighbours(const GameScene& scene, const FruitMode& piece) {
     std::vector<FruitMode*> found;
-    for (const auto& step : kNeighbours)
+    for (const BoardCell step : kNeighbourSteps)
         if (FruitMode* other = neighbour(scene, piece.col, piece.row, step); freePiece(other))
             found.push_back(other);
     return found;

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kSweptPiecePoints = 10;
 
-bool isLineBooster(int kind) {
-    return kind == DaoJuHeng || kind == DaoJuShu;
-}
-
 } // namespace
 
 void fireLineBoosters(GameScene& scene, float delay) {

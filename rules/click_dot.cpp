@@ -1,6 +1,4 @@
 // ClickDot: a touched piece starts, extends or shortens the link, with the rising selection sound.
-#include <cstdlib>
-
 #include "board/game_scene.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
@@ -19,9 +17,7 @@ void playSelectSound(size_t linkLength) {
 }
 
 bool areNeighbours(const FruitMode& a, const FruitMode& b) {
-    const int dc = std::abs(a.col - b.col);
-    const int dr = std::abs(a.row - b.row);
-    return (dc == 0 && dr == 1) || (dc == 1 && dr <= 1);
+    return areNeighbourCells(a.col, a.row, b.col, b.row);
 }
 
 bool sameCell(const FruitMode& a, const FruitMode& b) {

@@ -97,7 +97,7 @@ void GameScene::ProcessYuanSu(FruitMode* piece, int how) {
     if (clearEffect == kPlainClear) {
         for (const auto& icon : clearDJIcons) {
             if (icon->col != piece->col || icon->row != piece->row) continue;
-            if (icon->kind == DaoJuHeng || icon->kind == DaoJuShu) clearEffect = kLineBoosterStart;
+            if (isLineBooster(icon->kind)) clearEffect = kLineBoosterStart;
             if (icon->kind == DaoJuZhouWei) clearEffect = kAreaBoosterStart;
             if (icon->kind == DaoJuTongSe) clearEffect = kColourBoosterStart;
         }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSide = 9;
+constexpr int kSide = kBoardSize;
 constexpr int kKinds = DaoJuTongSe + 1;
 
 // A sweep visits `count` cells; cellAt names the i-th one from the booster's cell.
@@ -15,10 +15,6 @@ struct SweepShape {
     BoardCell (*cellAt)(int i, int col, int row);
 };
 
-// Around a cell: left, then clockwise.
-constexpr std::array<BoardCell, 8> kAround = {
-    {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
-
 BoardCell alongRow(int i, int, int row) {
     return {i, row};
 }
@@ -26,7 +22,8 @@ BoardCell alongColumn(int i, int col, int) {
     return {col, i};
 }
 BoardCell around(int i, int col, int row) {
-    return {col + kAround[static_cast<size_t>(i)].col, row + kAround[static_cast<size_t>(i)].row};
+    const BoardCell step = kNeighbourSteps[static_cast<size_t>(i)];
+    return {col + step.col, row + step.row};
 }
 BoardCell anyCell(int i, int, int) {
     return {i / kSide, i % kSide};
@@ -38,7 +35,7 @@ constexpr std::array<SweepShape, kKinds> kShapes = {{
     {kSide, alongRow},
     {kSide, alongColumn},
     {0, nullptr},
-    {static_cast<int>(kAround.size()), around},
+    {static_cast<int>(kNeighbourSteps.size()), around},
     {kSide * kSide, anyCell},
 }};
 
@@ -57,7 +54,7 @@ bool knownKind(int kind) {
 }
 
 bool inside(BoardCell cell) {
-    return cell.col >= 0 && cell.col < kSide && cell.row >= 0 && cell.row < kSide;
+    return onBoard(cell.col, cell.row);
 }
 
 } // namespace

@@ -3,12 +3,8 @@
 
 #include <vector>
 
+#include "board/board_geometry.h"
 #include "board/fruit_types.h"
-
-struct BoardCell {
-    int col = 0;
-    int row = 0;
-};
 
 // The cells a booster of `kind` sweeps from (col, row), in sweep order and inside the board. A same-colour
 // sweep names every cell; which of them hold its kind is the caller's test. Kinds that sweep nothing give

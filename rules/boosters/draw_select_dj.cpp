@@ -12,10 +12,6 @@ namespace {
 
 constexpr float kRingTurnSeconds = 2.2f;
 
-bool lineBooster(FruitDaoJu kind) {
-    return kind == DaoJuHeng || kind == DaoJuShu;
-}
-
 bool neverSwept(const FruitMode& piece) {
     return piece.getType() == FruitTypePlaceholder || piece.getType() == FruitTypeMao;
 }
@@ -43,7 +39,7 @@ class BoosterPreview {
         size_t areaOffset = 1;
         FruitDaoJu lastLineKind = DaoJuNone;
         for (const auto& p : link) {
-            if (lineBooster(p->daoJu)) {
+            if (isLineBooster(p->daoJu)) {
                 p->SetDJVisible(false);
                 const FruitMode& from = *link[link.size() - lineOffset];
                 FruitDaoJu kind = p->daoJu;

@@ -64,7 +64,8 @@ KindGraph graphOf(const BoardView& view, int kind) {
             graph.value[i] = cellValue(view, col, row, kind);
             for (int dc = -1; dc <= 1; ++dc)
                 for (int dr = -1; dr <= 1; ++dr)
-                    if ((dc || dr) && onBoard(col + dc, row + dr) && joins(view.at(col + dc, row + dr), kind))
+                    if (areNeighbourCells(col, row, col + dc, row + dr) && onBoard(col + dc, row + dr) &&
+                        joins(view.at(col + dc, row + dr), kind))
                         graph.next[i].push_back(indexOf(col + dc, row + dr));
         }
     }

@@ -3,7 +3,6 @@
 #include "tools/monkey/legal_link.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "board/game_scene.h"
 
@@ -20,9 +19,7 @@ const FruitMode* touchable(const GameScene& board, sim::Cell cell) {
 }
 
 bool neighbours(sim::Cell a, sim::Cell b) {
-    const int dc = std::abs(a.col - b.col);
-    const int dr = std::abs(a.row - b.row);
-    return dc <= 1 && dr <= 1 && (dc || dr);
+    return areNeighbourCells(a.col, a.row, b.col, b.row);
 }
 
 } // namespace
@@ -58,7 +55,8 @@ std::optional<std::vector<sim::Cell>> randomLegalLink(const GameScene& board, st
             for (int dc = -1; dc <= 1; ++dc)
                 for (int dr = -1; dr <= 1; ++dr) {
                     const sim::Cell cell{link.back().col + dc, link.back().row + dr};
-                    if ((dc || dr) && std::find(link.begin(), link.end(), cell) == link.end()) {
+                    if (neighbours(link.back(), cell) &&
+                        std::find(link.begin(), link.end(), cell) == link.end()) {
                         link.push_back(cell);
                         if (isLegalLink(board, link) || link.size() < 3) {
                             const FruitMode* a = touchable(board, cell);
