@@ -2,7 +2,7 @@
 // taking it does to its goal, its sounds and the next drop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <vector>
 
 #include "flow_board.h"
 
@@ -91,12 +91,17 @@ TEST_F(CollectiblesTest, FallingCollectibleIsTakenFliesToItsCounterAndTheNextOne
     game.stepFrames(6); // the collectible lands in row 0 and is taken
     EXPECT_EQ(goal->count, 1);
     EXPECT_TRUE(heard("sound/keydesory.ogg"));
-    const auto flying =
-        std::count_if(board->boardLayer->getChildren().begin(), board->boardLayer->getChildren().end(),
-                      [](const auto& child) {
-                          return child->getLocalZOrder() == 26 && !dynamic_cast<FruitMode*>(child.get());
-                      });
-    EXPECT_EQ(flying, 1) << "its icon flies to the counter";
+    std::vector<px::RefPtr<px::Node>> flying;
+    for (const auto& child : board->boardLayer->getChildren())
+        if (child->getLocalZOrder() == 26 && !dynamic_cast<FruitMode*>(child.get()))
+            flying.emplace_back(child.get());
+    ASSERT_EQ(flying.size(), 1u) << "its icon flies to the counter";
+    game.advance(0.4f);
+    EXPECT_TRUE(flying[0]->getParent()) << "the flight takes half a second";
+    game.advance(0.2f);
+    EXPECT_FALSE(flying[0]->getParent()) << "gone when it lands";
+    EXPECT_EQ(flying[0]->getPosition(), (px::Vec2{goal->getPositionX(), board->topBar->getPositionY() + 25}))
+        << "it lands above its counter, 25 above the top bar";
     game.advance(3.0f);
     EXPECT_EQ(board->busyCount, 0);
     EXPECT_TRUE(board->maoDue) << "the goal is still open";

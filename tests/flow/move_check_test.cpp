@@ -69,6 +69,21 @@ TEST_F(MoveCheckTest, ShuffleSwapsFreePiecesInPairsAndLeavesTheRestInPlace) {
     }
     EXPECT_EQ(stayed, 1) << "the odd one out";
 
+    // The swaps take 0.6 s: every swapped piece is on its way after 35 steps and in its new cell after 36,
+    // when the board (still without a link) starts the next shuffle.
+    const auto inPlace = [&] {
+        int placed = 0;
+        for (const auto& [piece, cell] : after)
+            if (before.at(piece) != cell &&
+                piece->getPosition() == board->cellCentre(cell.first, cell.second))
+                ++placed;
+        return placed;
+    };
+    game.stepFrames(35);
+    EXPECT_EQ(board->busyCount, 8);
+    EXPECT_EQ(inPlace(), 0);
+    game.stepFrames(1);
+    EXPECT_EQ(inPlace(), 8);
     game.advance(5.0f);
     EXPECT_EQ(board->busyCount, 0);
     std::string filled = kindsBefore;

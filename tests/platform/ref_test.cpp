@@ -39,6 +39,31 @@ TEST(Autorelease, AFailedInitYieldsNothingAndLeaksNothing) {
     EXPECT_EQ(AutoreleasePool::current().size(), 0u);
 }
 
+// A node that, when freed, hands the one reference it holds on another to the pool, as a scene's clean-up
+// may: each drain must also free what the objects it frees hand over, however deep the chain.
+struct HandingOn : CountedNode {
+    static HandingOn* create(int* destroyed, Node* next) {
+        HandingOn* node = make<HandingOn>(destroyed);
+        node->next = next;
+        next->retain();
+        return node;
+    }
+    ~HandingOn() override { next->autorelease(); }
+    Node* next = nullptr;
+};
+
+TEST(Autorelease, OneDrainFreesWhatTheFreedObjectsHandToThePool) {
+    testing::HeadlessGame game;
+    int destroyed = 0;
+    Node* last = CountedNode::create(&destroyed);
+    Node* middle = HandingOn::create(&destroyed, last);
+    HandingOn::create(&destroyed, middle);
+    // The pool's first references on last and middle go at once; the chain holds them until it is freed.
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(AutoreleasePool::current().size(), 0u);
+}
+
 TEST(Autorelease, TheEngineFreesEverythingWhenItEnds) {
     int destroyed = 0;
     {
