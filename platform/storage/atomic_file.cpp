@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/log.h"
+
 namespace px {
 namespace {
 
@@ -30,6 +32,22 @@ bool syncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+// A crash leaves a temporary file behind, which the next write simply truncates. Anything else under
+// that name (a folder, a link, a FIFO) is debris that would stop every save: it goes, with one line.
+bool clearStaleTemporary(const std::filesystem::path& temporary, std::string& reason) {
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(temporary, error).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular)
+        return true;
+    std::filesystem::remove_all(temporary, error);
+    if (error) {
+        reason = "cannot remove the stale " + temporary.string() + ": " + error.message();
+        return false;
+    }
+    log("%s: removed a stale temporary that was not a file", temporary.c_str());
+    return true;
+}
+
 } // namespace
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
@@ -38,7 +56,10 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
 
 bool replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& reason) {
     const auto temporary = temporaryPathFor(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!clearStaleTemporary(temporary, reason)) return false;
+    // Never through a link, and never waiting on whatever else could take the name meanwhile.
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         reason = std::string("cannot create ") + temporary.string() + ": " + std::strerror(errno);
         return false;

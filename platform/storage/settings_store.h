@@ -5,10 +5,14 @@
 //   <key> <value>          one line per key, sorted by key; key: printable ASCII without blanks
 //   ...
 //   end <crc32>            8 lowercase hex digits: the CRC-32 of every byte before this line
-// A file without its end line or with a wrong checksum is corrupt. Writes go to "<file>.tmp", which is
-// flushed and renamed over the file, and the folder is flushed, so a crash leaves the old or the new file.
-// A corrupt or unreadable file is logged once, read as empty, and renamed to "<file>.corrupt" (or
-// "<file>.corrupt-2", ...) before the next write replaces it.
+// A file without its end line or with a wrong checksum is corrupt. Every write goes to "<file>.tmp",
+// which is flushed and renamed over the file, and the folder is flushed, so a crash leaves the old or the
+// new file. Before that, the store as it stood before the write is kept the same way as
+// "<file>.previous": when the file cannot be read (corrupt, cut short, too large), the previous store is
+// read instead, so a damaged file costs the last write at most. A bad file is renamed aside to
+// "<file>.corrupt" (then "-2", "-3", ...) before the next write; the three newest such copies are kept.
+// A path that is no regular file (a folder, a FIFO, a device) is never opened, moved or written: the store
+// then lives in memory only. Every one of these cases is one log line.
 #pragma once
 
 #include <filesystem>
@@ -47,13 +51,21 @@ class SettingsStore {
 
   private:
     void load();
-    bool keepUnreadableFileAside();
+    // Reads the previous store in place of the current file, which cannot be read: `fault` says why.
+    void loadPrevious(const std::string& fault);
+    bool setBadFilesAside();
     void save();
+    std::filesystem::path previousFile() const;
 
     std::optional<std::filesystem::path> file_;
     std::map<std::string, int> values_;
     std::vector<SettingsWrite> writes_;
-    bool unreadableFileOnDisk_ = false;
+    // The intact text the file holds now (as read or last saved), which the next save keeps as the
+    // previous store; and what the previous store holds, when known.
+    std::optional<std::string> fileText_;
+    std::optional<std::string> previousText_;
+    // Regular files found unreadable at the load, set aside before the next save.
+    std::vector<std::filesystem::path> badFiles_;
     std::function<void()> savedHook_;
 };
 
