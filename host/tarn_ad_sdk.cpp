@@ -5,6 +5,7 @@
 #include "host/video_watched.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/engine_thread.h"
 #include "platform/host/static_methods.h"
 
 namespace {
@@ -87,6 +88,8 @@ void TarnAdSDK::playVideo() {
     callHost(host_method::playVideo);
 }
 
+// A phone's host reports from its own thread, so the scene graph is only touched at the engine's next
+// step.
 extern "C" void Java_com_quillnest_pomelix_TarnAdSDK_videoOK(void* /*env*/, void* /*cls*/) {
-    reportVideoWatched();
+    px::postToEngineThread(reportVideoWatched);
 }

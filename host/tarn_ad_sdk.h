@@ -34,6 +34,7 @@ class TarnAdSDK {
 
 // The bridge class's native method videoOK: a rewarded video started by playVideo was watched to its
 // end. Its JNI signature is (JNIEnv*, jclass); both are opaque here so the game builds without a JDK.
-// The host calls it on the engine thread. Defined beside the bridge, so linking the bridge keeps it.
+// Any thread may call it: the offer closes at the engine's next step. Defined beside the bridge, so
+// linking the bridge keeps it.
 extern "C" [[gnu::visibility("default")]] void Java_com_quillnest_pomelix_TarnAdSDK_videoOK(void* env,
                                                                                             void* cls);

@@ -6,6 +6,7 @@
 #include "platform/actions/action_manager.h"
 #include "platform/app/backend.h"
 #include "platform/app/director.h"
+#include "platform/app/engine_thread.h"
 #include "platform/app/frame_loop.h"
 #include "platform/app/notification_center.h"
 #include "platform/app/scheduler.h"
@@ -71,6 +72,7 @@ Engine::Engine(EngineOptions options) {
         std::abort();
     }
     currentEngine = this;
+    dropPostedWork();
     services_ = std::make_unique<Services>(options);
 }
 
@@ -78,6 +80,7 @@ Engine::~Engine() {
     // Every service stays reachable while scenes and the objects their call-backs hold are freed.
     Services& s = *services_;
     s.director.end();
+    dropPostedWork();
     AutoreleasePool::current().drain();
     s.actions.clear();
     s.scheduler.clear();

@@ -7,6 +7,7 @@
 #include "platform/app/application.h"
 #include "platform/app/backend.h"
 #include "platform/app/director.h"
+#include "platform/app/engine_thread.h"
 
 namespace px {
 
@@ -32,6 +33,9 @@ void FrameLoop::runOneFrame() {
 void FrameLoop::runDueSteps() {
     while (unstepped_ >= kStepSeconds && !quitting_) {
         if (stepHook_ && !stepHook_()) break;
+        // Before every step rather than every frame, so that a replay, which steps one at a time, sees
+        // the host's report between the same two steps as the recorded run did.
+        runPostedWork();
         director_.update(float(kStepSeconds));
         ++steps_;
         unstepped_ -= kStepSeconds;

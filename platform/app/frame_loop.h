@@ -30,7 +30,8 @@ class FrameLoop {
     bool start(Application& app);
 
     // One display frame: the backend's pending input and lifecycle events, then as many game steps as
-    // the time since the last frame holds, then one drawing. Nothing steps or draws in the background.
+    // the time since the last frame holds (each first runs the work posted to the engine's thread), then
+    // one drawing. Nothing steps or draws in the background.
     void runOneFrame();
     // Frames until quit() is asked for, paced by the backend; while nothing moves (and no step hook is set)
     // it sleeps until the next timer or action is due or an event arrives. Returns the process exit code.

@@ -64,13 +64,17 @@ TEST(TarnAdSDKWithoutHost, EveryOperationIsANoOpAnsweringZero) {
     EXPECT_EQ(game.takeLog().size(), hostOperationCases().size() + 3);
 }
 
-TEST(VideoOkEntry, ClosesTheOfferOnScreenOnceAndIgnoresALateReport) {
+TEST(VideoOkEntry, ClosesTheOfferOnScreenAtTheNextStepOnceAndIgnoresALateReport) {
     px::testing::HeadlessGame game;
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr); // no offer: nothing to do
+    game.stepFrames(1);
     const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
     game.runScene()->addChild(offer.get());
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
+    EXPECT_EQ(offer->getParent(), game.engine().director().getRunningScene()) << "not touched by the caller";
+    game.stepFrames(1);
     EXPECT_EQ(offer->getParent(), nullptr);
     Java_com_quillnest_pomelix_TarnAdSDK_videoOK(nullptr, nullptr);
+    game.stepFrames(1);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
 }

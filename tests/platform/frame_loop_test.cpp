@@ -2,7 +2,9 @@
 // frames, the step hook, and nothing stepped or drawn in the background.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <thread>
 
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -10,6 +12,7 @@
 #include "platform/app/application.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/engine_thread.h"
 #include "platform/app/frame_loop.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/event_dispatcher.h"
@@ -116,6 +119,41 @@ TEST(FrameLoop, TheHookRunsBeforeEveryStepAndCanHoldTheRestBack) {
     loop.frames({1.0 / 30, 1.0 / 30});
     EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3})) << "a false answer holds the fourth step back";
     EXPECT_EQ(loop.engine->loop().steps(), 3u);
+}
+
+// Another thread (a phone host's UI thread) posting without pause while the loop steps: the work runs
+// on the stepping thread, in posting order, before a step, and nothing posted is lost or run twice.
+TEST(FrameLoop, WorkPostedFromAnotherThreadRunsOnTheSteppingThreadBeforeTheNextStep) {
+    Loop loop;
+    const std::thread::id stepping = std::this_thread::get_id();
+    std::vector<int> ran;
+    int wrongThread = 0;
+    std::atomic<bool> posting{true};
+    std::atomic<int> posted{0};
+    std::thread host([&] {
+        for (int n = 0; posting; ++n) {
+            postToEngineThread([&, n] {
+                wrongThread += std::this_thread::get_id() != stepping;
+                ran.push_back(n);
+            });
+            posted = n + 1;
+        }
+    });
+    // At least 200 frames, and on until the host thread has posted a good many times between them.
+    for (int frame = 0; frame < 200 || posted < 10000; ++frame)
+        loop.frames({1.0 / 60});
+    posting = false;
+    host.join();
+    loop.frames({1.0 / 60});
+    EXPECT_EQ(wrongThread, 0);
+    ASSERT_EQ(int(ran.size()), posted.load());
+    for (size_t i = 0; i < ran.size(); ++i)
+        ASSERT_EQ(ran[i], int(i));
+
+    postToEngineThread([&] { ran.push_back(-1); });
+    loop.engine->loop().quit();
+    loop.frames({1.0 / 60});
+    EXPECT_EQ(ran.back(), posted - 1) << "nothing runs outside a step";
 }
 
 class AwayApp final : public Application {

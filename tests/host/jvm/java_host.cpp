@@ -96,10 +96,28 @@ void JavaHost::bindVideoOK(void* entry) {
 }
 
 void JavaHost::reportVideoWatched() {
+    callStaticVoid("reportVideoWatched");
+}
+
+void JavaHost::startReportingFromAnotherThread() {
+    callStaticVoid("startReportingFromAnotherThread");
+}
+
+int JavaHost::stopReporting() {
     JNIEnv* env = testEnv();
     env->PushLocalFrame(16);
     jclass cls = bridgeClass();
-    env->CallStaticVoidMethod(cls, env->GetStaticMethodID(cls, "reportVideoWatched", "()V"));
-    expectNoException(env, "reportVideoWatched");
+    const jint reports = env->CallStaticIntMethod(cls, env->GetStaticMethodID(cls, "stopReporting", "()I"));
+    expectNoException(env, "stopReporting");
+    env->PopLocalFrame(nullptr);
+    return reports;
+}
+
+void JavaHost::callStaticVoid(const char* method) {
+    JNIEnv* env = testEnv();
+    env->PushLocalFrame(16);
+    jclass cls = bridgeClass();
+    env->CallStaticVoidMethod(cls, env->GetStaticMethodID(cls, method, "()V"));
+    expectNoException(env, method);
     env->PopLocalFrame(nullptr);
 }

@@ -23,9 +23,13 @@ class JavaHost {
     // Binds the bridge's native videoOK to `entry` and has Java report a watched video.
     void bindVideoOK(void* entry);
     void reportVideoWatched();
+    // A Java thread of the host's calling videoOK over and over; stopping joins it and counts its calls.
+    void startReportingFromAnotherThread();
+    int stopReporting();
 
   private:
     jclass bridgeClass() const;
+    void callStaticVoid(const char* method);
 
     jobject loader_ = nullptr;
 };

@@ -1,4 +1,5 @@
-// The native entry point called from Java: found by its exported name, it closes one offer once.
+// The native entry point called from Java: found by its exported name, it closes one offer once, and a
+// host thread of its own reaches the scene only through the engine's steps.
 #include "host/tarn_ad_sdk.h"
 #include "jvm/java_host.h"
 #include "jvm/jvm_environment.h"
@@ -10,22 +11,59 @@
 
 #include <dlfcn.h>
 
-using VideoOkFromJava = JvmTest;
+#include <chrono>
+#include <thread>
+
+class VideoOkFromJava : public JvmTest {
+  protected:
+    void SetUp() override {
+        JvmTest::SetUp();
+        // The JVM finds native methods in the game's shared library by this name.
+        void* entry = dlsym(RTLD_DEFAULT, "Java_com_quillnest_pomelix_TarnAdSDK_videoOK");
+        ASSERT_EQ(entry, reinterpret_cast<void*>(&Java_com_quillnest_pomelix_TarnAdSDK_videoOK));
+        java.bindVideoOK(entry);
+    }
+
+    JavaHost java{"recording"};
+    px::testing::HeadlessGame game;
+};
 
 TEST_F(VideoOkFromJava, TwoReportsForOneVideoCloseTheOfferOnce) {
-    // The JVM finds native methods in the game's shared library by this name.
-    void* entry = dlsym(RTLD_DEFAULT, "Java_com_quillnest_pomelix_TarnAdSDK_videoOK");
-    ASSERT_EQ(entry, reinterpret_cast<void*>(&Java_com_quillnest_pomelix_TarnAdSDK_videoOK));
-    JavaHost java("recording");
-    java.bindVideoOK(entry);
-
-    px::testing::HeadlessGame game;
     const px::RefPtr<PlayVideoLayer> offer = PlayVideoLayer::create();
     game.runScene()->addChild(offer.get());
     java.reportVideoWatched();
+    game.stepFrames(1);
     EXPECT_EQ(offer->getParent(), nullptr);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
 
     java.reportVideoWatched(); // finds no offer
+    game.stepFrames(1);
     EXPECT_EQ(PlayVideoLayer::instance, nullptr);
+}
+
+// The host's UI thread reports without pause while the engine runs 10 s of frames and puts up a new offer
+// whenever the last one has closed: every offer closes inside a step, none between two.
+TEST_F(VideoOkFromJava, AHostThreadHammeringTheEntryPointOnlyActsInsideTheEnginesSteps) {
+    px::Scene* scene = game.runScene();
+    java.startReportingFromAnotherThread();
+    int offers = 0;
+    int closedBetweenSteps = 0;
+    px::RefPtr<PlayVideoLayer> offer;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (!offer || !offer->getParent()) {
+            offer = PlayVideoLayer::create();
+            scene->addChild(offer.get());
+            ++offers;
+        }
+        // Time for the host thread to report many times over before the step.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        closedBetweenSteps += offer->getParent() != scene;
+        game.stepFrames(1);
+    }
+    const int reports = java.stopReporting();
+    game.stepFrames(1);
+    EXPECT_EQ(closedBetweenSteps, 0);
+    EXPECT_GT(reports, offers) << "the host thread hardly ran";
+    EXPECT_GT(offers, 300) << "reports did not close the offers at the next step";
+    EXPECT_EQ(offer->getParent(), nullptr) << "the reports after the last offer closed it";
 }

@@ -45,6 +45,34 @@ public final class TarnAdSDK {
     // What the real bridge does when a rewarded video has been watched to its end.
     public static void reportVideoWatched() { videoOK(); }
 
+    private static volatile boolean reporting;
+    private static Thread reporter;
+    private static int reports;
+
+    // A phone's host reports from its own UI thread: this one reports without pause until stopped.
+    public static void startReportingFromAnotherThread() {
+        reporting = true;
+        reports = 0;
+        reporter = new Thread(() -> {
+            while (reporting) {
+                videoOK();
+                ++reports;
+            }
+        }, "host-ui");
+        reporter.start();
+    }
+
+    // The number of reports the thread made; it has ended when this returns.
+    public static int stopReporting() {
+        reporting = false;
+        try {
+            reporter.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        return reports;
+    }
+
     public static void on_FullScreen() { record("on_FullScreen"); }
     public static void LoadAds() { record("LoadAds"); }
     public static int hasNative(int place) {
