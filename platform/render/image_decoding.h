@@ -23,7 +23,8 @@ constexpr int kMaxImageSide = 8192;
 bool acceptImageSize(long width, long height, std::string& fault);
 
 // The pixels are decoded straight into the one buffer returned. nullopt when the bytes are no PNG or JPEG
-// picture, are damaged, or declare a side above kMaxImageSide; `fault` then says why.
+// picture, are damaged, or declare a side above kMaxImageSide; `fault` then says why. A picture decoded
+// in spite of damage (a JPEG cut short gives grey rows) comes back with the decoder's warning in `fault`.
 std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size, std::string& fault);
 
 } // namespace px

@@ -13,6 +13,7 @@ struct ErrorManager {
     jpeg_error_mgr base; // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    char warning[JMSG_LENGTH_MAX]; // the first one, empty while there is none
 };
 
 void onError(j_common_ptr info) {
@@ -21,8 +22,12 @@ void onError(j_common_ptr info) {
     std::longjmp(errors->jump, 1);
 }
 
-// Warnings (a truncated file, say) still give a picture; they are not printed.
-void onMessage(j_common_ptr) {}
+// Warnings (a truncated file, say) still give a picture; the first is handed back for the caller to log,
+// which knows the file's name.
+void onMessage(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (errors->warning[0] == '\0') errors->base.format_message(info, errors->warning);
+}
 
 // Kept apart from any object with a destructor, so the long jump leaves nothing undone.
 bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t size,
@@ -58,6 +63,7 @@ std::optional<DecodedImage> decodeJpeg(const uint8_t* bytes, size_t size, std::s
     if (!ok && fault.empty()) fault = errors.message;
     jpeg_destroy_decompress(&info);
     if (!ok) return std::nullopt;
+    fault = errors.warning;
     return out;
 }
 

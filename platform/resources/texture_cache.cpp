@@ -42,6 +42,8 @@ std::optional<LoadedImage> decode(const ContentFiles& content, const PictureSet&
         log("texture: cannot decode \"%s\": %s", found.path.c_str(), fault.c_str());
         return std::nullopt;
     }
+    if (!fault.empty())
+        log("texture: \"%s\" is damaged (%s); drawn as far as it goes", found.path.c_str(), fault.c_str());
     LoadedImage loaded{std::move(*decoded), found.pixelsPerUnit, 1, {}};
     loaded.contentSize = {float(loaded.image.width) / found.pixelsPerUnit,
                           float(loaded.image.height) / found.pixelsPerUnit};

@@ -50,22 +50,23 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A file that failed once is not tried again: it is told once, not at every play.
 Mix_Music* SdlSoundPlayer::music(const std::string& path) {
-    auto& slot = music_[path];
-    if (!slot) {
-        slot.reset(Mix_LoadMUS(path.c_str()));
-        if (!slot) log("%s: cannot load the music: %s", path.c_str(), Mix_GetError());
+    const auto [slot, first] = music_.try_emplace(path);
+    if (first) {
+        slot->second.reset(Mix_LoadMUS(path.c_str()));
+        if (!slot->second) log("%s: cannot load the music: %s", path.c_str(), Mix_GetError());
     }
-    return slot.get();
+    return slot->second.get();
 }
 
 Mix_Chunk* SdlSoundPlayer::effect(const std::string& path) {
-    auto& slot = effects_[path];
-    if (!slot) {
-        slot.reset(Mix_LoadWAV(path.c_str()));
-        if (!slot) log("%s: cannot load the effect: %s", path.c_str(), Mix_GetError());
+    const auto [slot, first] = effects_.try_emplace(path);
+    if (first) {
+        slot->second.reset(Mix_LoadWAV(path.c_str()));
+        if (!slot->second) log("%s: cannot load the effect: %s", path.c_str(), Mix_GetError());
     }
-    return slot.get();
+    return slot->second.get();
 }
 
 void SdlSoundPlayer::doPreload(const std::string& path, bool isMusic) {

@@ -33,7 +33,8 @@ class SdlSoundPlayer final : public SoundPlayer {
     Mix_Chunk* effect(const std::string& path);
 
     bool open_ = false;
-    // Loaded once and kept: the game plays the same few files over and over.
+    // Loaded once and kept, a file that cannot be loaded as null: the game plays the same few files over
+    // and over.
     std::map<std::string, MixMusicPtr> music_;
     std::map<std::string, MixChunkPtr> effects_;
 };

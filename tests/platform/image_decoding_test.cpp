@@ -171,5 +171,23 @@ TEST_F(ImageDecoding, RefusesWhatItCannotDecodeWithOneLineNamingFileAndFault) {
     }
 }
 
+// The board's background cut short: the part that arrived is drawn, the rest grey, and one line names
+// the file (the decoder's warning used to be dropped).
+TEST_F(ImageDecoding, ATruncatedJpegIsDrawnAsFarAsItGoesWithOneLineNamingTheFile) {
+    std::ifstream in(std::filesystem::path(POMELIX_CONTENT_DIR) / "gamebk.jpg", std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    bytes.resize(bytes.size() / 2);
+    Texture* picture = load("gamebk.jpg", bytes);
+    ASSERT_NE(picture, nullptr);
+    const auto lines = takeLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("gamebk.jpg\" is damaged ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Premature end of JPEG file"), std::string::npos) << lines[0];
+
+    EXPECT_NE(load("whole.jpg", jpeg(24, 16)), nullptr);
+    EXPECT_TRUE(takeLogLines().empty()) << "an intact picture says nothing";
+}
+
 } // namespace
 } // namespace px

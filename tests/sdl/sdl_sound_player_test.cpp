@@ -111,14 +111,21 @@ TEST_F(SdlSound, WithoutASoundCardTheAlsaLibrarySaysNothingOnStandardError) {
     }
 }
 
-TEST_F(SdlSound, AMissingFileIsOneLogLineNamingItAndNoSound) {
+// A journey plays the same effect many times: a file that cannot be loaded is told once, not each time.
+TEST_F(SdlSound, ASoundThatCannotBeLoadedIsOneLogLineNamingItHoweverOftenItPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     px::SdlSoundPlayer player;
     game.takeLog();
-    EXPECT_EQ(player.playEffect("sound/nothing-here.ogg"), 0u);
+    player.preloadEffect("sound/nothing-here.ogg");
+    for (int play = 0; play < 6; ++play) {
+        EXPECT_EQ(player.playEffect("sound/nothing-here.ogg"), 0u);
+        player.playBackgroundMusic("sound/no-music.mp3", true);
+    }
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
     const auto lines = game.takeLog();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("nothing-here.ogg"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("nothing-here.ogg: cannot load the effect"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("no-music.mp3: cannot load the music"), std::string::npos) << lines[1];
 }
 
 TEST_F(SdlSound, WithoutAnAudioDeviceTheGameRunsSilentWithOneLogLine) {
