@@ -1,9 +1,9 @@
-// DoGameWin: the won level saves its stars and score, opens the next level and shows the win dialog.
+// DoGameWin: the won level saves its final stars and score and shows the win dialog.
 #include "board/game_scene.h"
 #include "flow/board_dialog.h"
 #include "flow/dialog_state.h"
+#include "flow/win_save.h"
 #include "host/tarn_ad_sdk.h"
-#include "launch/progress/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 
@@ -16,8 +16,7 @@ constexpr float kRaisedWonPercent = 52;
 } // namespace
 
 void GameScene::DoGameWin() {
-    saved::saveAttempt(level, stars, score);
-    saved::saveWin(level, stars);
+    saveWonAttempt(*this);
     px::sound().playEffect("sound/win.mp3");
     blPause = true;
     const float percent = ScorePercent();

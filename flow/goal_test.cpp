@@ -4,15 +4,18 @@
 
 #include "board/game_scene.h"
 #include "flow/out_of_moves.h"
+#include "flow/win_save.h"
 
 void GameScene::TestWin() {
     const bool counters =
         std::all_of(muBiaoVec.begin(), muBiaoVec.end(), [](const FruitMuBiao* c) { return c->IsWin(); });
     const bool met = counters && (targetScore <= 0 || score >= targetScore);
-    if (met)
+    if (met) {
         levelOver = true;
-    else
+        saveWonAttempt(*this);
+    } else {
         TestHaveLink();
+    }
     // A shuffle started here ends the level when its last move lands.
     endIfOutOfMoves(*this, "Game Over TestWin!!");
 }

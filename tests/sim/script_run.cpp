@@ -17,11 +17,13 @@ std::vector<std::string> lines(const std::string& text) {
 
 } // namespace
 
-ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed, double framesPerSecond) {
+ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed, double framesPerSecond,
+                    const std::optional<std::filesystem::path>& settings) {
     sim::SimOptions options;
     options.contentDir = POMELIX_CONTENT_DIR;
     options.seed = seed;
     options.framesPerSecond = framesPerSecond;
+    options.settingsFile = settings;
     std::istringstream in(script);
     std::ostringstream dumps;
     std::ostringstream errors;

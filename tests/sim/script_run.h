@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,4 +18,6 @@ struct ScriptRun {
 };
 
 // framesPerSecond: the display rate of the virtual clock; the game steps at 60 a second whatever it is.
-ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed = 1, double framesPerSecond = 60);
+// settings: a settings file read and written by the run; memory only without.
+ScriptRun runScript(const std::string& script, std::optional<uint32_t> seed = 1, double framesPerSecond = 60,
+                    const std::optional<std::filesystem::path>& settings = std::nullopt);

@@ -46,6 +46,9 @@ constexpr int kSecondFinger = 1;
 constexpr const char* kSheets[] = {"menu.plist", "dlg.plist", "ui.plist", "effect.plist", "sprite.plist"};
 
 px::EngineOptions engineOptions(const SimOptions& options) {
+    // Quiet and empty before the store loads, so that what it says about its file reaches the first dump.
+    px::setLogEcho(false);
+    px::takeLogLines();
     auto backend = std::make_unique<px::HeadlessBackend>(kDesignSize, options.framesPerSecond);
     backend->setScreenshotHook(px::writeScreenshotPng);
     px::EngineOptions engine;
@@ -61,8 +64,6 @@ px::EngineOptions engineOptions(const SimOptions& options) {
 SimSession::SimSession(const SimOptions& options, std::ostream& dumps)
     : seed_(options.seed), dumps_(dumps), ownEngine_(std::make_unique<px::Engine>(engineOptions(options))),
       engine_(*ownEngine_) {
-    px::setLogEcho(false);
-    px::takeLogLines();
     makeView();
 }
 
