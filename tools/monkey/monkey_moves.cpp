@@ -9,6 +9,7 @@
 #include "content/levels/level_tables.h"
 #include "launch/record/scene_query.h"
 #include "tools/monkey/legal_link.h"
+#include "tools/sim/sim_command.h"
 
 namespace monkey {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 constexpr std::array kButtons{"btPlay",     "btMore",  "btRate",      "btMusicOn", "btMusicOff", "btSoundOn",
                               "btSoundOff", "btPause", "btResume",    "btRestart", "btMenu",     "btNext",
                               "btRetry",    "btClose", "btPlayVideo", "btIcon"};
-constexpr std::array kScreens{"game", "game", "game", "menu", "levels", "boot"};
+// The board three times as often as each other start.
+constexpr std::array kScreens{sim::StartScreen::Game, sim::StartScreen::Game,   sim::StartScreen::Game,
+                              sim::StartScreen::Menu, sim::StartScreen::Levels, sim::StartScreen::Boot};
 // Stored values a player never writes but a broken or edited store may hold.
 constexpr std::array kOddValues{-2147483647 - 1, -1, 0, 1, 2, 3, 9, 10, 181, 1 << 30, 2147483647};
 constexpr std::array kStoredKeys{"PomelixCurrentLevel", "PomelixOverCountVideo", "PomelixOverCount%d",
@@ -92,7 +95,7 @@ std::string MonkeyMoves::startSomething() {
                std::to_string(kOddValues[static_cast<size_t>(below(kOddValues.size()))]);
     }
     firstDown_ = secondDown_ = false;
-    return std::string("start ") + kScreens[static_cast<size_t>(below(kScreens.size()))];
+    return "start " + std::string(sim::startWord(kScreens[static_cast<size_t>(below(kScreens.size()))]));
 }
 
 std::string MonkeyMoves::onBoard() {

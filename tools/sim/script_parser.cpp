@@ -39,12 +39,23 @@ struct Signature {
 
 constexpr double kMaxWait = 3600;
 
+// "start game|boot|menu|levels", from the table of start words.
+std::string_view startUsage() {
+    static const std::string usage = [] {
+        std::string text = "start ";
+        for (const auto& [word, screen] : kStartScreens)
+            text += std::string(word) + (screen == kStartScreens.back().second ? "" : "|");
+        return text;
+    }();
+    return usage;
+}
+
 const std::vector<Signature>& signatures() {
     static const std::vector<Signature> table{
         {"set", "set KEY VALUE", {Arg::Word, Arg::Int}, 2},
         {"leveldata", "leveldata N TEXT", {Arg::Level, Arg::Rest}, 2},
         {"layout", "layout N TEXT", {Arg::Level, Arg::Rest}, 2},
-        {"start", "start game|boot|menu|levels", {Arg::Word}, 1},
+        {"start", startUsage(), {Arg::Word}, 1},
         {"piece", "piece c,r TYPE [DAOJU]", {Arg::Cell, Arg::Type, Arg::DaoJu}, 2},
         {"wait", "wait SECONDS", {Arg::Seconds}, 1},
         {"settle", "settle", {}, 0},
@@ -73,7 +84,6 @@ const std::vector<Signature>& signatures() {
     return table;
 }
 
-constexpr std::array kStartWhat{"game", "boot", "menu", "levels"};
 constexpr std::array kHostAnswers{"hasNative", "hasVideo", "hasMore"};
 constexpr std::array kTouchPhases{"began", "moved", "ended", "cancelled"};
 
@@ -203,8 +213,15 @@ template <size_t N> bool oneOf(const std::string& word, const std::array<const c
 
 // Checks that need the whole command: which words a command takes, and which go together.
 std::optional<std::string> checkWords(const Command& command) {
-    if (command.name == "start" && !oneOf(command.text, kStartWhat))
-        return "expected game, boot, menu or levels, got " + quoted(command.text);
+    if (command.name == "start" && !startScreenNamed(command.text)) {
+        std::string expected;
+        for (size_t i = 0; i < kStartScreens.size(); ++i)
+            expected += (i == 0                          ? ""
+                         : i + 1 == kStartScreens.size() ? " or "
+                                                         : ", ") +
+                        std::string(kStartScreens[i].first);
+        return "expected " + expected + ", got " + quoted(command.text);
+    }
     if (command.name == "touch" && !oneOf(command.text, kTouchPhases))
         return "expected began, moved, ended or cancelled, got " + quoted(command.text);
     if (command.name != "host") return std::nullopt;

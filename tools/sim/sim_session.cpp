@@ -159,23 +159,21 @@ SimSession::Result SimSession::overrideLevel(const Command& command) {
 }
 
 SimSession::Result SimSession::start(const Command& command) {
-    // Screens opened directly, after the sheets that the loading screen registers at launch.
-    static const std::map<std::string_view, px::Scene* (*)()> screens{
-        {"game", &GameScene::createScene},
-        {"menu", &MenuScene::createScene},
-        {"levels", &LevelScene::createScene},
-    };
     // Each start replays from the same seed; boards the game opens itself (restart, next) take the
     // following seeds.
     if (seed_) board_seed::fixFirst(engine_, *seed_);
     // A screen started over the pause dialog would otherwise run with every action stopped.
     engine_.director().resume();
-    if (command.text == "boot") {
+    const StartScreen screen = *startScreenNamed(command.text);
+    if (screen == StartScreen::Boot) {
         app_ = std::make_unique<PomelixApp>();
         if (!app_->start()) return "the start-up routine failed";
     } else {
+        // Screens opened directly, after the sheets that the loading screen registers at launch.
         loadSheetsOnce();
-        px::Scene* scene = screens.at(command.text)();
+        px::Scene* scene = screen == StartScreen::Game   ? GameScene::createScene()
+                           : screen == StartScreen::Menu ? MenuScene::createScene()
+                                                         : LevelScene::createScene();
         if (!scene) return "the " + command.text + " screen could not be set up";
         engine_.director().replaceScene(scene);
     }
