@@ -73,27 +73,47 @@ def create_frame(i, count=12):
     return draw
 
 
+LINE_W, LINE_H = 30, 88
+LINE_CORE = 14  # the bright band; a dark rim of 4 on each side keeps it clear of pale tiles
+LINE_RIM = 4
+LINE_EDGE, LINE_MIDDLE = c.hexrgb("#ffc93c"), c.hexrgb("#fff3b8")
+LINE_FLOW = c.hexrgb("#f57f00")  # the marks that run along the band
+
+
 def line_frame(i, count=8):
-    """The link line between two cell centres: a glowing stroke with beads running along it."""
+    """The link line between two cell centres: a dark-rimmed bright band with orange marks that run from its
+    middle out to both pieces. The segment is turned, never flipped, to every direction, so the flow is
+    mirrored about the middle and reads the same on every segment."""
     phase = (i - 1) / count
 
     def draw(ctx, w, h):
-        cx = w / 2
-        ctx.move_to(cx, 4)
-        ctx.line_to(cx, h - 4)
-        ctx.set_source_rgba(*c.INK, 0.9)
-        ctx.set_line_width(12)
+        cx, cy = w / 2, h / 2
+        top, bottom = LINE_RIM + LINE_CORE / 2 + 1, h - LINE_RIM - LINE_CORE / 2 - 1
+        ctx.set_line_cap(c.cairo.LINE_CAP_ROUND)
+        ctx.move_to(cx, top)
+        ctx.line_to(cx, bottom)
+        ctx.set_source_rgb(*c.INK)
+        ctx.set_line_width(LINE_CORE + 2 * LINE_RIM)
         ctx.stroke()
-        ctx.move_to(cx, 4)
-        ctx.line_to(cx, h - 4)
-        ctx.set_source(c.linear(0, 0, w, 0, [(0, c.hexrgb("#ffe27a")), (0.5, (1, 1, 1)), (1, c.hexrgb("#ffe27a"))]))
-        ctx.set_line_width(7)
+        ctx.move_to(cx, top)
+        ctx.line_to(cx, bottom)
+        ctx.set_source(c.linear(cx - LINE_CORE / 2, 0, cx + LINE_CORE / 2, 0, [(0, LINE_EDGE), (0.5, LINE_MIDDLE), (1, LINE_EDGE)]))
+        ctx.set_line_width(LINE_CORE)
         ctx.stroke()
-        for k in range(3):
-            y = 4 + ((k / 3 + phase) % 1.0) * (h - 8)
-            c.circle(ctx, cx, y, 3.2)
-            ctx.set_source_rgba(1, 0.6, 0.2, 0.9)
-            ctx.fill()
+        # Two marks a half-length apart on each side, so the short stretch seen between two pieces always
+        # shows one moving.
+        ctx.save()
+        c.rounded_rect(ctx, cx - LINE_CORE / 2, top - LINE_CORE / 2, LINE_CORE, bottom - top + LINE_CORE, LINE_CORE / 2)
+        ctx.clip()
+        half = (bottom - top) / 2
+        for k in range(2):
+            d = ((k + phase) / 2) * half
+            for side in (-1, 1):
+                y = cy + side * d
+                c.ellipse(ctx, cx, y, LINE_CORE * 0.26, 5.5)
+                ctx.set_source_rgba(*LINE_FLOW, 0.95)
+                ctx.fill()
+        ctx.restore()
 
     return draw
 
@@ -193,7 +213,7 @@ def mud_frame(i, count=8):
 def pictures():
     out = [Picture(f"fruitclear{i:02d}.png", 100, 100, clear_frame(i), "effect") for i in range(1, 11)]
     out += [Picture(f"createdj{i}.png", 90, 90, create_frame(i), "effect") for i in range(1, 13)]
-    out += [Picture(f"lianxian{i:03d}.png", 22, 88, line_frame(i), "effect") for i in range(1, 9)]
+    out += [Picture(f"lianxian{i:03d}.png", LINE_W, LINE_H, line_frame(i), "effect") for i in range(1, 9)]
     out += [Picture(f"hengshu{i:04d}.png", 968, 56, beam_frame(i), "effect") for i in range(1, 12)]
     out += [Picture(f"bing2xiao{i:02d}.png", 84, 84, shatter_frame(i, 9, 2), "effect") for i in range(1, 10)]
     out += [Picture(f"bing1xiao{i:02d}.png", 84, 84, shatter_frame(i, 8, 1), "effect") for i in range(1, 9)]

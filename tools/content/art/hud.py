@@ -11,6 +11,7 @@ BAR_W, BAR_H = 480, 110
 WELLS = [(58, 28, 94, 76), (176, 26, 128, 80), (306, 21, 164, 83)]  # moves, goals, score: x, y, w, h in the picture
 RIBBON_H = 18
 PROGRESS = (170, 22)
+CAPTION = 0.8  # the tags' capitals, as a share of their height
 
 
 def top_bar(ctx, w, h):
@@ -33,8 +34,8 @@ def top_bar(ctx, w, h):
     # Plum-berry on the well's cream: the darkest cream of the well still reads at 4.5:1 or better.
     well = c.darken(CREAM_DARK, 0.08)
     words = c.readable_under(BERRY_DARK, well)
-    size = c.fit_size(ctx, "SCORE", 17, 120, 12.5)
-    c.label(ctx, "SCORE", 400, 29, size, words, words, width=0, shadow=False)
+    size = c.fit_size(ctx, "SCORE", 20, 120, 13)
+    c.label(ctx, "SCORE", 400, 29.5, size, words, words, width=0, shadow=False)
     ctx.restore()
 
 
@@ -127,10 +128,11 @@ def pictures():
     return [
         Picture("spding.png", BAR_W, BAR_H, top_bar, "ui"),
         Picture("spdingcao.png", BAR_W, RIBBON_H, bar_ribbon, "ui"),
-        Picture("spscore.png", 90, 26, ui.plaque("Score", BERRY), "ui"),
-        Picture("spmove.png", 84, 26, ui.plaque("Moves", SKY_DARK), "ui"),
-        Picture("sptime.png", 84, 26, ui.plaque("Time", SUN_DARK), "ui"),
-        Picture("sptarget.png", 96, 26, ui.plaque("Goals", BERRY), "ui"),
+        # Capitals as large as the tags hold: a 240 x 320 phone shows them 5 to 6 px tall.
+        Picture("spscore.png", 90, 26, ui.plaque("SCORE", BERRY, CAPTION), "ui"),
+        Picture("spmove.png", 88, 26, ui.plaque("MOVES", SKY_DARK, CAPTION), "ui"),
+        Picture("sptime.png", 88, 26, ui.plaque("TIME", SUN_DARK, CAPTION), "ui"),
+        Picture("sptarget.png", 104, 26, ui.plaque("GOALS", BERRY, CAPTION), "ui"),
         Picture("jindubk.png", *PROGRESS, progress_back, "ui"),
         Picture("processbk.png", *PROGRESS, progress_fill, "ui"),
         Picture("jindushang.png", *PROGRESS, progress_cover, "ui"),

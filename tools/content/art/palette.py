@@ -2,13 +2,15 @@
 from .canvas import hexrgb
 
 # Piece kinds 1 to 15: fruits 1-8, gems 9-15. Each has a body colour and the leaf or accent drawn on it.
+# The six kinds the levels deal (1 to 6) differ in lightness as much as in hue, so that they stay apart for
+# red-, green- and blue-blind eyes too (tools/content/check_colours.py).
 KIND_COLOURS = {
-    1: hexrgb("#ff4760"),  # strawberry
-    2: hexrgb("#ff9322"),  # orange
-    3: hexrgb("#ffd42e"),  # lemon
-    4: hexrgb("#a45ee0"),  # grapes
-    5: hexrgb("#7dd63a"),  # pear
-    6: hexrgb("#3d7ff5"),  # blueberries
+    1: hexrgb("#c4212a"),  # strawberry
+    2: hexrgb("#f27800"),  # orange
+    3: hexrgb("#fcf214"),  # lemon
+    4: hexrgb("#6226c0"),  # grapes
+    5: hexrgb("#3ed89c"),  # pear
+    6: hexrgb("#4d84f5"),  # blueberries
     7: hexrgb("#ff5c9d"),  # cherries
     8: hexrgb("#ff6b6b"),  # watermelon
     9: hexrgb("#ff4d4d"),  # round gem

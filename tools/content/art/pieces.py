@@ -7,6 +7,14 @@ from .picture import Picture
 
 SIZE = 60
 HALO = (1.0, 0.86, 0.32)  # a warm golden glow round selected pieces
+# A selected piece is lighter and wears a white rim outside its outline, so it reads at a glance on any tile
+# and under the pulse that shrinks it.
+LIT = 0.3
+RIM = 3.4
+
+
+def lit_colour(colour, lit):
+    return c.lighten(colour, LIT) if lit else colour
 
 
 def _leaf(ctx, x, y, length, angle, colour=LEAF):
@@ -37,10 +45,17 @@ def _stem(ctx, x0, y0, x1, y1, bend=3.0):
 
 
 def _body(ctx, path, colour, lit, cx=30, cy=32, r=24):
-    """Shadow, optional halo, shaded sticker body: the common base of every piece."""
+    """Shadow, or halo and white rim; shaded sticker body: the common base of every piece."""
+    colour = lit_colour(colour, lit)
     if lit:
-        colour = c.lighten(colour, 0.1)
-        c.glow(ctx, path, HALO, 7, steps=8, alpha=1.0)
+        c.glow(ctx, path, HALO, 10, steps=8, alpha=1.0)
+        ctx.save()
+        ctx.new_path()
+        path(ctx)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.set_line_width((2.6 + RIM) * 2)
+        ctx.stroke()
+        ctx.restore()
     else:
         c.drop_shadow(ctx, 30, 54, 18, 4.5, 0.22)
     c.sticker(ctx, path, c.body_gradient(colour, cx, cy, r))
@@ -125,7 +140,7 @@ def grapes(ctx, colour, lit):
     for x, y in berries:
         ctx.save()
         c.circle(ctx, x, y, 7.4)
-        ctx.set_source(c.body_gradient(c.lighten(colour, 0.1 if lit else 0), x, y, 8))
+        ctx.set_source(c.body_gradient(lit_colour(colour, lit), x, y, 8))
         ctx.fill_preserve()
         ctx.set_source_rgba(*c.darken(colour, 0.45), 0.55)
         ctx.set_line_width(1.2)
@@ -167,7 +182,7 @@ def blueberries(ctx, colour, lit):
     _body(ctx, path, colour, lit, 30, 32, 22)
     for x, y, r in berries:
         c.circle(ctx, x, y, r - 0.3)
-        ctx.set_source(c.body_gradient(c.lighten(colour, 0.1 if lit else 0), x, y, r))
+        ctx.set_source(c.body_gradient(lit_colour(colour, lit), x, y, r))
         ctx.fill_preserve()
         ctx.set_source_rgba(*c.darken(colour, 0.45), 0.55)
         ctx.set_line_width(1.2)
@@ -189,7 +204,7 @@ def cherries(ctx, colour, lit):
     _body(ctx, path, colour, lit, 30, 40, 20)
     for x, y in [(19, 42), (41, 40)]:
         c.circle(ctx, x, y, 11.2)
-        ctx.set_source(c.body_gradient(c.lighten(colour, 0.1 if lit else 0), x, y, 11.5))
+        ctx.set_source(c.body_gradient(lit_colour(colour, lit), x, y, 11.5))
         ctx.fill()
         c.gloss(ctx, x - 4, y - 4, 3.6, 2.4, -0.6, 0.85)
     _leaf(ctx, 33, 9, 15, -0.2)
@@ -206,12 +221,12 @@ def watermelon(ctx, colour, lit):
     ctx.move_to(10, 22)
     ctx.curve_to(10, 46, 50, 46, 50, 22)
     ctx.close_path()
-    ctx.set_source_rgb(*c.lighten(c.hexrgb("#d7f5b0"), 0.1 if lit else 0))
+    ctx.set_source_rgb(*lit_colour(c.hexrgb("#d7f5b0"), lit))
     ctx.fill()
     ctx.move_to(13, 22)
     ctx.curve_to(13, 43, 47, 43, 47, 22)
     ctx.close_path()
-    ctx.set_source(c.body_gradient(c.lighten(colour, 0.1 if lit else 0), 30, 28, 18))
+    ctx.set_source(c.body_gradient(lit_colour(colour, lit), 30, 28, 18))
     ctx.fill()
     for x, y in [(20, 27), (30, 32), (40, 27), (25, 36), (35, 36), (30, 25)]:
         c.ellipse(ctx, x, y, 1.5, 2.4)

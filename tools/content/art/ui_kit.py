@@ -69,7 +69,7 @@ def plaque(text, colour, size_ratio=0.64):
         light = c.readable_under(c.lighten(colour, 0.12), (1, 1, 1))
         body = lambda ctx: c.rounded_rect(ctx, 3, 2, w - 6, h - 6, (h - 6) / 2)
         c.sticker(ctx, body, c.linear(0, 2, 0, h - 4, [(0, light), (1, c.darken(light, 0.1))]), width=1.6)
-        size = c.fit_size(ctx, text, h * size_ratio, w - 12, h - 9)
+        size = c.fit_size(ctx, text, h * size_ratio, w - 14, h - 12)
         c.label(ctx, text, w / 2, h / 2 - 1, size, (1, 1, 1), (1, 1, 1), width=size * 0.07, shadow=False)
 
     return draw
