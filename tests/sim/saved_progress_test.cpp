@@ -2,6 +2,7 @@
 // post-win bonus, and the first dump tells what the store said of a damaged file while it loaded.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 
 #include "platform/storage/settings_store.h"
@@ -42,6 +44,28 @@ ScriptRun run(const std::string& script, const std::filesystem::path& settings) 
     return runScript(script, kSeed, 60, settings);
 }
 
+// Writes straight to a file and stops the process for good at the end of the first line: the game is frozen
+// where it wrote its dump, however slowly the parent comes to kill it.
+class FreezeAfterFirstLine : public std::streambuf {
+  public:
+    explicit FreezeAfterFirstLine(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) {}
+
+  protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return 0;
+        const char byte = static_cast<char>(c);
+        if (::write(fd_, &byte, 1) != 1) return traits_type::eof();
+        if (byte == '\n')
+            for (;;)
+                ::pause();
+        return c;
+    }
+
+  private:
+    int fd_;
+};
+
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -73,9 +97,9 @@ TEST(SavedWin, OutlivesAGameKilledDuringThePostWinBonus) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::ofstream out(dumps);
-        out << std::unitbuf;
-        std::istringstream script(kLevel + winningLink(kind) + "wait 2\ndump\nwait 3600\n");
+        FreezeAfterFirstLine frozen(dumps);
+        std::ostream out(&frozen);
+        std::istringstream script(kLevel + winningLink(kind) + "wait 2\ndump\n");
         std::ostringstream errors;
         _exit(sim::runScenario(script, out, errors, optionsWith(settings)));
     }
