@@ -1,4 +1,5 @@
-// The players' choice of link on fixed boards: the longest, goals breaking ties, locks and the tutorial.
+// The players' choice of link on fixed boards: the longest, goals breaking ties, locks and the tutorial, and
+// the casual player's mix of long links and goals.
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "board/game_scene.h"
 #include "launch/record/scene_query.h"
 #include "tools/autoplay/board_view.h"
+#include "tools/autoplay/casual_link.h"
 #include "tools/autoplay/link_search.h"
 #include "tools/sim/sim_session.h"
 
@@ -92,6 +94,30 @@ TEST(RandomLink, IsDrawableOfThreeOrMore) {
     }
 }
 
+TEST(CasualLink, TakesLongerLinksAndHeedsTheGoalsOnlySometimes) {
+    // Eight ones in a snake, five twos in a row, a goal on the twos; threes and fours fill in.
+    BoardView view = boardOf({"11111111", "34343431", "22222343", "43434343"});
+    view.goals.push_back({2, 20});
+    std::mt19937 random(9);
+    constexpr int kTries = 400;
+    int twos = 0, pieces = 0, shortOfLongest = 0;
+    for (int i = 0; i < kTries; ++i) {
+        const Link link = casualLink(view, random);
+        ASSERT_GE(link.size(), 3u);
+        ASSERT_TRUE(drawable(link));
+        twos += kindOf(view, link) == 2;
+        pieces += static_cast<int>(link.size());
+        shortOfLongest += link.size() < longestLink(view).size();
+    }
+    // The greedy player always takes the nine ones; the casual one now and then the goal's twos, and not
+    // always the longest trace.
+    EXPECT_EQ(kindOf(view, longestLink(view)), 1);
+    EXPECT_GT(twos, kTries * kCasualGoalAttention * 0.6);
+    EXPECT_LT(twos, kTries * (kCasualGoalAttention + 0.3));
+    EXPECT_GT(shortOfLongest, kTries / 4);
+    EXPECT_GT(pieces, kTries * 5);
+}
+
 TEST(TutorialGate, BothPlayersTakeTheLinkTheHandShows) {
     std::ostringstream dumps;
     sim::SimSession session(sim::SimOptions{POMELIX_CONTENT_DIR, {}, 3, {}}, dumps);
@@ -110,7 +136,7 @@ TEST(TutorialGate, BothPlayersTakeTheLinkTheHandShows) {
     const BoardView view = viewOf(*sim::runningBoard());
     ASSERT_TRUE(view.tutorialHint);
     std::mt19937 random(1);
-    for (const Link& link : {longestLink(view), randomLink(view, random)}) {
+    for (const Link& link : {longestLink(view), randomLink(view, random), casualLink(view, random)}) {
         Link sorted = link;
         std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a.col < b.col; });
         EXPECT_EQ(sorted, (Link{{3, 5}, {4, 5}, {5, 5}}));

@@ -40,8 +40,8 @@ TEST_P(SavedGame, ReplaysToTheSameEnd) {
         std::ostringstream dumps;
         sim::SimSession session(sim::SimOptions{POMELIX_CONTENT_DIR, {}, {}, {}}, dumps);
         // A game before it, so the saved one must not depend on what the session played earlier.
-        playGame(session, {c.level == 2 ? 3 : 2, c.seed + 1, c.strategy, 2, {}, {}});
-        record = playGame(session, {c.level, c.seed, c.strategy, 2, {}, {}});
+        playGame(session, {c.level == 2 ? 3 : 2, c.seed + 1, c.strategy, kSlowThinker, {}, {}});
+        record = playGame(session, {c.level, c.seed, c.strategy, kSlowThinker, {}, {}});
     }
     ASSERT_NE(record.outcome, Outcome::Stalled) << record.stall;
     ASSERT_GT(record.links, 0);
@@ -53,13 +53,14 @@ TEST_P(SavedGame, ReplaysToTheSameEnd) {
     }
 }
 
-// Moves and seconds, obstacles and collectibles, a win and a loss, both players.
+// Moves and seconds, obstacles and collectibles, a win and a loss, every player.
 INSTANTIATE_TEST_SUITE_P(Levels, SavedGame,
                          ::testing::Values(ReplayCase{"tutorial", 1, 4, Strategy::Greedy},
                                            ReplayCase{"timed", 8, 2, Strategy::Greedy},
                                            ReplayCase{"collectibles", 11, 3, Strategy::Greedy},
                                            ReplayCase{"ice", 30, 5, Strategy::Naive},
-                                           ReplayCase{"late", 141, 1, Strategy::Greedy}),
+                                           ReplayCase{"late", 141, 1, Strategy::Greedy},
+                                           ReplayCase{"casual_timed", 36, 2, Strategy::Casual}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

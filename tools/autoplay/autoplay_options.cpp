@@ -55,6 +55,22 @@ std::optional<std::string> readTables(const std::filesystem::path& file, Autopla
     return std::nullopt;
 }
 
+std::optional<Strategy> strategyNamed(const std::string& name) {
+    for (Strategy s : {Strategy::Greedy, Strategy::Casual, Strategy::Naive})
+        if (name == strategyName(s)) return s;
+    return std::nullopt;
+}
+
+// "fast" and "slow" charge for spotting and dragging; plain seconds are a flat pause before each move.
+std::optional<ThinkTime> thinkTimeNamed(const std::string& value) {
+    if (value == "fast") return kFastThinker;
+    if (value == "slow") return kSlowThinker;
+    char* end = nullptr;
+    const double seconds = std::strtod(value.c_str(), &end);
+    if (end == value.c_str() || *end || seconds < 0 || seconds > 60) return std::nullopt;
+    return ThinkTime{seconds, 0};
+}
+
 } // namespace
 
 std::variant<AutoplayOptions, std::string> parseAutoplayOptions(const std::vector<std::string>& args,
@@ -75,13 +91,13 @@ std::variant<AutoplayOptions, std::string> parseAutoplayOptions(const std::vecto
         } else if (flag == "--seeds") {
             seeds = value;
         } else if (flag == "--strategy") {
-            if (value != "greedy" && value != "naive") return "--strategy is greedy or naive, not " + value;
-            options.strategy = value == "greedy" ? Strategy::Greedy : Strategy::Naive;
+            const auto strategy = strategyNamed(value);
+            if (!strategy) return "--strategy is greedy, casual or naive, not " + value;
+            options.strategy = *strategy;
         } else if (flag == "--think") {
-            char* end = nullptr;
-            options.think = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end || options.think < 0 || options.think > 60)
-                return "--think takes seconds from 0 to 60, not " + value;
+            const auto think = thinkTimeNamed(value);
+            if (!think) return "--think is fast, slow or seconds from 0 to 60, not " + value;
+            options.think = *think;
         } else if (flag == "--jobs") {
             const auto jobs = wholeNumber(value);
             if (!jobs || *jobs < 1 || *jobs > 64) return "--jobs takes 1 to 64, not " + value;

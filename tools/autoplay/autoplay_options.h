@@ -15,7 +15,7 @@ struct AutoplayOptions {
     std::vector<int> levels;
     std::vector<uint32_t> seeds;
     Strategy strategy = Strategy::Greedy;
-    double think = 2;
+    ThinkTime think = kFastThinker;
     int jobs = 1;
     std::filesystem::path out;     // JSON lines; standard output when empty
     std::filesystem::path replays; // scenarios of stalled games; beside `out` when empty
@@ -31,9 +31,9 @@ std::variant<AutoplayOptions, std::string> parseAutoplayOptions(const std::vecto
                                                                 const std::filesystem::path& defaultContent);
 
 inline constexpr const char* kAutoplayUsage =
-    "usage: pomelix-autoplay [--levels 1-180] [--seeds 1-50] [--strategy greedy|naive] [--think SECONDS]\n"
-    "                        [--jobs N] [--out FILE] [--replays DIR] [--tables FILE] [--content DIR] "
-    "[--quiet]\n"
+    "usage: pomelix-autoplay [--levels 1-180] [--seeds 1-50] [--strategy greedy|casual|naive]\n"
+    "                        [--think fast|slow|SECONDS] [--jobs N] [--out FILE] [--replays DIR]\n"
+    "                        [--tables FILE] [--content DIR] [--quiet]\n"
     "Plays every level with every seed headless and writes one JSON line per game, then a summary.\n";
 
 } // namespace autoplay

@@ -37,6 +37,7 @@ nlohmann::ordered_json recordLine(const GameRecord& record, const std::string& r
     line["score"] = record.score;
     line["stars"] = record.stars;
     line["timed"] = record.timed;
+    if (record.timed) line["think"] = {record.spec.think.spot, record.spec.think.perPiece};
     line["limit"] = record.limit;
     line["used"] = record.limit - record.left;
     line["left"] = record.left;

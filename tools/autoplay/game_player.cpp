@@ -1,4 +1,5 @@
-// The loop of a game: wait for the board to rest, look, think on a timed level, drag, until a dialog ends it.
+// The loop of a game: wait for the board to rest, look, choose, think on a timed level, drag, until a dialog
+// ends it.
 #include "tools/autoplay/game_player.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "screens/play_video_layer.h"
 #include "screens/win_layer.h"
 #include "tools/autoplay/board_view.h"
+#include "tools/autoplay/casual_link.h"
 #include "tools/autoplay/link_search.h"
 
 namespace autoplay {
@@ -101,16 +103,15 @@ class GamePlayer {
                 record_.stall = "goals met, board at rest, no win dialog";
                 return;
             }
-            if (record_.timed && record_.spec.think > 0) {
-                stepWhile(std::lround(record_.spec.think * kFramesPerSecond), [] { return !dialogShown(); });
-                if (ended()) return;
-            }
-            const BoardView view = viewOf(*sim::runningBoard());
-            const Link link =
-                record_.spec.strategy == Strategy::Greedy ? longestLink(view) : randomLink(view, random_);
+            const Link link = choose(viewOf(*sim::runningBoard()));
             if (link.empty()) {
                 record_.stall = "no link on a board at rest";
                 return;
+            }
+            if (record_.timed) {
+                const double seconds = record_.spec.think.secondsFor(link.size());
+                stepWhile(std::lround(seconds * kFramesPerSecond), [] { return !dialogShown(); });
+                if (ended()) return;
             }
             if (drag(link)) {
                 refused = 0;
@@ -121,6 +122,17 @@ class GamePlayer {
             }
         }
         record_.stall = "no end after " + std::to_string(kMaxTurns) + " turns or two hours of play";
+    }
+
+    Link choose(const BoardView& view) {
+        switch (record_.spec.strategy) {
+        case Strategy::Greedy:
+            return longestLink(view);
+        case Strategy::Casual:
+            return casualLink(view, random_);
+        default:
+            return randomLink(view, random_);
+        }
     }
 
     // Steps until the board rests (no animation, clear or intro) or a dialog opens; false after the limit.
@@ -220,7 +232,14 @@ class GamePlayer {
 } // namespace
 
 const char* strategyName(Strategy strategy) {
-    return strategy == Strategy::Greedy ? "greedy" : "naive";
+    switch (strategy) {
+    case Strategy::Greedy:
+        return "greedy";
+    case Strategy::Casual:
+        return "casual";
+    default:
+        return "naive";
+    }
 }
 
 const char* outcomeName(Outcome outcome) {

@@ -8,8 +8,6 @@
 namespace autoplay {
 namespace {
 
-constexpr int kCells = kBoardSize * kBoardSize;
-constexpr int kMinLink = 3;
 constexpr int kGoalKindValue = 3; // per piece of a kind a goal still counts
 constexpr int kObstacleValue = 2; // per land tile under, goal ice or mud beside, collectible above
 constexpr int kLockValue = 1;     // per other lock beside: it frees the piece
@@ -20,14 +18,6 @@ int indexOf(int col, int row) {
 sim::Cell cellOf(int index) {
     return {index / kBoardSize, index % kBoardSize};
 }
-
-// The pieces that can join a link of `kind`, their neighbours among them and what each is worth.
-struct KindGraph {
-    std::array<std::vector<int>, kCells> next;
-    std::array<int, kCells> value{};
-    std::vector<int> starts; // pieces of the kind itself: a colour booster cannot start a link
-    std::vector<int> members;
-};
 
 bool joins(const CellView& cell, int kind) {
     return cell.linkable && (cell.type == kind || cell.colourBooster);
@@ -52,6 +42,8 @@ int cellValue(const BoardView& view, int col, int row, int kind) {
     return value;
 }
 
+} // namespace
+
 KindGraph graphOf(const BoardView& view, int kind) {
     KindGraph graph;
     for (int col = 0; col < kBoardSize; ++col) {
@@ -71,6 +63,8 @@ KindGraph graphOf(const BoardView& view, int kind) {
     }
     return graph;
 }
+
+namespace {
 
 struct Best {
     std::vector<int> path;
@@ -141,7 +135,8 @@ class PathSearch {
     bool tookAll_ = false;
 };
 
-// The connected groups of the graph, largest first.
+} // namespace
+
 std::vector<std::vector<int>> componentsOf(const KindGraph& graph) {
     std::vector<std::vector<int>> groups;
     std::bitset<kCells> seen;
@@ -179,8 +174,6 @@ Link linkOf(const std::vector<int>& path) {
         link.push_back(cellOf(i));
     return link;
 }
-
-} // namespace
 
 Link longestLink(const BoardView& view, long budget) {
     Best best;
