@@ -12,16 +12,21 @@ deps:
 test-deps:
 	@tools/install-deps.sh test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+# Configured at every command, so a folder that an earlier, failed command left half made is made whole again.
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+# `make run` leaves the tests out (no test library needed) unless a working folder already has them.
+TESTS_BUILT = $(shell [ -f $(BUILD)/build.ninja ] && grep -qs '^POMELIX_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && echo 1)
+GAME_TARGETS = pomelix pomelix-sim pomelix-autoplay pomelix-monkey
 
-build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+build: deps
+	$(CONFIGURE) $(if $(TESTS_BUILT),,-DPOMELIX_TESTS=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target $(GAME_TARGETS)
 
 run: build
 	@tools/run-game.sh $(BUILD)/pomelix $(ARGS)
 
-test: test-deps $(BUILD)/CMakeCache.txt
+test: test-deps
+	$(CONFIGURE) -DPOMELIX_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
 	@tools/test-skips.sh $(BUILD)/ctest-results.xml
@@ -34,7 +39,7 @@ asan: test-deps
 	@tools/test-skips.sh build-asan/ctest-results.xml
 
 # Both automated players over every level: content/levels-report.md and its plot.
-levels-report: test-deps $(BUILD)/CMakeCache.txt
+levels-report: build
 	@BUILD=$(BUILD) tools/levels/levels-report.sh
 
 # The game as a web page in build-web/ (emscripten; its libraries are built once into ~/.cache/pomelix-web).
