@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<autoplay::AutoplayOptions>(parsed);
+    if (options.help) {
+        std::cout << autoplay::kAutoplayUsage;
+        return 0;
+    }
     std::ofstream file;
     if (!options.out.empty()) {
         file.open(options.out);

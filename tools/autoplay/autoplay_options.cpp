@@ -80,8 +80,8 @@ std::variant<AutoplayOptions, std::string> parseAutoplayOptions(const std::vecto
     std::string levels = "1-" + std::to_string(px::kLevelCount), seeds = "1-50";
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--quiet") {
-            options.quiet = true;
+        if (flag == "--quiet" || flag == "--help" || flag == "-h") {
+            (flag == "--quiet" ? options.quiet : options.help) = true;
             continue;
         }
         if (i + 1 >= args.size()) return flag + " needs a value";

@@ -21,6 +21,7 @@ struct AutoplayOptions {
     std::filesystem::path replays; // scenarios of stalled games; beside `out` when empty
     std::filesystem::path contentDir;
     bool quiet = false; // no progress line
+    bool help = false;  // --help: the usage and nothing else
     // From --tables FILE: lines "leveldata N TEXT" and "layout N TEXT" standing in for table entries.
     std::map<int, std::string> levelEntries;
     std::map<int, std::string> layoutEntries;
@@ -33,7 +34,7 @@ std::variant<AutoplayOptions, std::string> parseAutoplayOptions(const std::vecto
 inline constexpr const char* kAutoplayUsage =
     "usage: pomelix-autoplay [--levels 1-180] [--seeds 1-50] [--strategy greedy|casual|naive]\n"
     "                        [--think fast|slow|SECONDS] [--jobs N] [--out FILE] [--replays DIR]\n"
-    "                        [--tables FILE] [--content DIR] [--quiet]\n"
+    "                        [--tables FILE] [--content DIR] [--quiet] [--help]\n"
     "Plays every level with every seed headless and writes one JSON line per game, then a summary.\n";
 
 } // namespace autoplay
