@@ -51,16 +51,15 @@ int main(int argc, char** argv) {
         std::fputs(launch::desktopUsage(program).c_str(), stdout);
         return 0;
     }
-    const auto content =
-        options.contentDir ? options.contentDir : launch::findContentDir(executableDir(argv[0]));
-    if (!content || !std::filesystem::is_directory(*content)) {
-        std::fprintf(stderr, "%s: no content folder found; name one with --content DIR\n", program.c_str());
+    const launch::ContentChoice content = launch::chooseContentDir(options, executableDir(argv[0]));
+    if (!content.dir) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), content.error.c_str());
         return 1;
     }
-    if (options.headless) return launch::runHeadless(options, *content);
+    if (options.headless) return launch::runHeadless(options, *content.dir);
     if (!hasDisplay()) {
         std::fputs(launch::noDisplayMessage(program).c_str(), stderr);
         return 1;
     }
-    return launch::runInWindow(options, *content);
+    return launch::runInWindow(options, *content.dir);
 }

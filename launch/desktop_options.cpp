@@ -42,6 +42,7 @@ ParsedOptions fault(std::string message) {
 
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     DesktopOptions options;
+    std::string runLength; // --frames or --seconds, which only a headless run has
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--size" || arg == "--settings" || arg == "--content" ||
@@ -86,13 +87,17 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
             if (!frames || *frames < 1)
                 return fault("--frames wants a whole number of at least 1, not '" + value + "'");
             options.frames = *frames;
+            runLength = arg;
         } else {
             const auto frames = secondsToFrames(value);
             if (!frames) return fault("--seconds wants a number of seconds above 0, not '" + value + "'");
             options.frames = *frames;
+            runLength = arg;
         }
     }
     if (options.screenshot && !options.headless) return fault("--screenshot works with --headless only");
+    if (!runLength.empty() && !options.headless)
+        return fault(runLength + " works with --headless only: a window runs until it is closed");
     // The runner replays on a 480 x 800 frame: another shape would lay the screens out otherwise.
     if (options.record && options.size.width * 5 != options.size.height * 3)
         return fault("--record needs a 3:5 size such as 480x800 or 960x1600, the runner's shape");
@@ -114,6 +119,18 @@ std::string desktopUsage(const std::string& program) {
            "  --seed N           seed the first board with N (the next ones N + 1, ...) instead of the "
            "clock\n"
            "  --help             this text\n";
+}
+
+ContentChoice chooseContentDir(const DesktopOptions& options, const std::filesystem::path& executableDir) {
+    std::error_code ignored;
+    if (options.contentDir) {
+        if (std::filesystem::is_directory(*options.contentDir, ignored)) return {*options.contentDir, {}};
+        return {std::nullopt, "the content folder '" + options.contentDir->string() +
+                                  "' given with --content is not a folder"};
+    }
+    if (auto found = findContentDir(executableDir)) return {found, {}};
+    return {std::nullopt, "no content folder next to the program or in the source tree; name one with "
+                          "--content DIR"};
 }
 
 std::optional<std::filesystem::path> findContentDir(const std::filesystem::path& executableDir) {

@@ -32,6 +32,14 @@ struct ParsedOptions {
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& args);
 std::string desktopUsage(const std::string& program);
 
+struct ContentChoice {
+    std::optional<std::filesystem::path> dir; // empty when there is none to use
+    std::string error;                        // then one line saying why
+};
+
+// The folder named with --content, else the one findContentDir finds.
+ContentChoice chooseContentDir(const DesktopOptions& options, const std::filesystem::path& executableDir);
+
 // Next to the executable, then the source tree's content folder, then the installed share folder;
 // empty when none of them is a folder.
 std::optional<std::filesystem::path> findContentDir(const std::filesystem::path& executableDir);

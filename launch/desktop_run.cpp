@@ -140,7 +140,7 @@ std::string noDisplayMessage(const std::string& program) {
            "  " +
            program +
            " --headless --screenshot FILE.png [--frames N | --seconds S]\n"
-           "  or under a virtual display: xvfb-run -s '-screen 0 1280x1024x24' " +
+           "  or under a virtual display: xvfb-run -a -s '-screen 0 1280x1024x24' " +
            program + "\n";
 }
 

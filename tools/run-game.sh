@@ -6,7 +6,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "  $exe --headless --screenshot FILE.png [--frames N | --seconds S]"
   sim="$(dirname "$exe")/tools/sim/pomelix-sim"
   [ -x "$sim" ] && echo "  $sim SCRIPT"
-  echo "  or under a virtual display: xvfb-run -s '-screen 0 1280x1024x24' $exe"
+  echo "  or under a virtual display: xvfb-run -a -s '-screen 0 1280x1024x24' $exe"
   exit 0
 fi
 exec "$exe" "$@"

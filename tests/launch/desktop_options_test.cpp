@@ -54,6 +54,8 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
         {{"--frames", "1e3"}, "1e3"},
         {{"--seconds", "-1"}, "-1"},
         {{"--screenshot", "a.png"}, "--headless"},
+        {{"--seconds", "2"}, "--seconds works with --headless only"},
+        {{"--frames", "9"}, "--frames works with --headless only"},
         {{"--seed", "-1"}, "-1"},
         {{"--seed", "4294967296"}, "4294967296"},
         {{"--record", "r.sim", "--size", "1080x1920"}, "3:5"},
@@ -82,6 +84,16 @@ TEST(DesktopOptions, ContentIsFoundNextToTheProgramFirstThenInTheSourceTree) {
     std::filesystem::create_directories(dir / "bin" / "content");
     EXPECT_EQ(launch::findContentDir(dir / "bin"), (dir / "bin" / "content").lexically_normal());
     std::filesystem::remove_all(dir);
+}
+
+TEST(DesktopOptions, AContentFolderNamedButMissingIsNamedInTheMessage) {
+    launch::DesktopOptions options;
+    options.contentDir = "/nonexistent";
+    const launch::ContentChoice choice = launch::chooseContentDir(options, testing::TempDir());
+    EXPECT_FALSE(choice.dir);
+    EXPECT_NE(choice.error.find("'/nonexistent' given with --content"), std::string::npos) << choice.error;
+    options.contentDir = POMELIX_CONTENT_DIR;
+    EXPECT_EQ(launch::chooseContentDir(options, testing::TempDir()).dir, options.contentDir);
 }
 
 } // namespace
