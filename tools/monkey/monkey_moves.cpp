@@ -4,6 +4,7 @@
 #include "tools/monkey/monkey_moves.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/level_tables.h"
@@ -28,6 +29,13 @@ constexpr size_t kLongestLink = 9;
 
 std::string cellText(int col, int row) {
     return std::to_string(col) + "," + std::to_string(row);
+}
+
+// A script reads a '#' that starts a word as a comment, which would cut the entry short instead.
+bool opensComment(std::string_view entry) {
+    for (size_t i = 0; i < entry.size(); ++i)
+        if (entry[i] == '#' && (i == 0 || entry[i - 1] == ' ')) return true;
+    return false;
 }
 
 } // namespace
@@ -67,15 +75,19 @@ std::string MonkeyMoves::next() {
 std::string MonkeyMoves::damagedEntry() {
     const bool layout = chance(0.5);
     const int level = 2 + below(px::kSelectableLevelCount - 1);
-    std::string entry(layout ? px::LevelTileData[static_cast<size_t>(level - 1)]
-                             : px::LevelData[static_cast<size_t>(level - 1)]);
-    const auto at = static_cast<size_t>(below(static_cast<int>(entry.size())));
+    const std::string_view shipped = layout ? px::LevelTileData[static_cast<size_t>(level - 1)]
+                                            : px::LevelData[static_cast<size_t>(level - 1)];
     constexpr std::string_view kNoise = "0123456789^#|@:,-x ";
-    const int how = below(3);
-    if (how == 0) entry.erase(at, 1);
-    if (how == 1) entry.insert(at, 1, entry[at]);
-    if (how == 2) entry[at] = kNoise[static_cast<size_t>(below(static_cast<int>(kNoise.size())))];
-    if (entry.empty() || entry.find_first_not_of(' ') == std::string::npos) entry = "0";
+    std::string entry;
+    do {
+        entry = shipped;
+        const auto at = static_cast<size_t>(below(static_cast<int>(entry.size())));
+        const int how = below(3);
+        if (how == 0) entry.erase(at, 1);
+        if (how == 1) entry.insert(at, 1, entry[at]);
+        if (how == 2) entry[at] = kNoise[static_cast<size_t>(below(static_cast<int>(kNoise.size())))];
+        if (entry.empty() || entry.find_first_not_of(' ') == std::string::npos) entry = "0";
+    } while (opensComment(entry));
     return std::string(layout ? "layout " : "leveldata ") + std::to_string(level) + " " + entry + "\n" +
            "set PomelixCurrentLevel " + std::to_string(level);
 }

@@ -12,12 +12,13 @@ class MonkeyMoves {
     explicit MonkeyMoves(uint32_t seed);
     // One command line for the scenario runner (now and then two, joined by a newline).
     std::string next();
+    // "leveldata N TEXT" or "layout N TEXT" with a shipped entry damaged, then the line that opens it.
+    std::string damagedEntry();
 
   private:
     std::string onBoard();
     std::string anywhere();
     std::string startSomething();
-    std::string damagedEntry();
     int below(int n);
     bool chance(double p);
     std::string randomCell();
