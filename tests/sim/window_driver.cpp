@@ -160,6 +160,9 @@ void WindowDriver::beforeStep() {
         }
         return;
     }
+    // A slow frame runs several steps after one poll: until the game has taken the events pushed, the
+    // board cannot show what they started, so neither a wait nor a settle nor the next line may begin.
+    if (SDL_HasEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP) || SDL_HasEvent(SDL_QUIT)) return;
     if (px::director().getFrameCount() < waitUntil_) return;
     if (settling_) {
         const GameScene* board = sim::runningBoard();
