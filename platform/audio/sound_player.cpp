@@ -28,6 +28,7 @@ void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (!path) return;
     started_.push_back(file);
     music_ = file;
+    musicLoops_ = loop;
     doPlayMusic(*path, loop);
 }
 
@@ -37,7 +38,9 @@ void SoundPlayer::stopBackgroundMusic() {
 }
 
 bool SoundPlayer::isBackgroundMusicPlaying() const {
-    return doIsMusicPlaying();
+    // Looped music plays until it is stopped, whether or not a device is there to play it: the game sees
+    // the same answer with or without a sound card, and a recording replays the same anywhere.
+    return !music_.empty() && (musicLoops_ || doIsMusicPlaying());
 }
 
 void SoundPlayer::setBackgroundMusicVolume(float volume) {

@@ -13,6 +13,7 @@ class SoundPlayer {
     void preloadBackgroundMusic(const std::string& file);
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();
+    // Music asked to loop and not stopped since; a single play as long as the device plays it.
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }
@@ -45,6 +46,7 @@ class SoundPlayer {
   private:
     std::vector<std::string> started_;
     std::string music_;
+    bool musicLoops_ = false;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     unsigned effectStops_ = 0;

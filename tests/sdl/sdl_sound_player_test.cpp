@@ -135,12 +135,14 @@ TEST_F(SdlSound, WithoutAnAudioDeviceTheGameRunsSilentWithOneLogLine) {
     EXPECT_FALSE(player.hasDevice());
     player.playBackgroundMusic("sound/mainmusic.mp3", true);
     EXPECT_EQ(player.playEffect("sound/effect-button.ogg"), 0u);
-    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    EXPECT_TRUE(player.isBackgroundMusicPlaying()) << "as with a device: the game must not start it again";
     player.setEffectsVolume(0.5f);
     const auto lines = game.takeLog();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("runs silent"), std::string::npos);
     EXPECT_EQ(player.takeStarted().size(), 2u) << "what was asked is still recorded";
+    player.stopBackgroundMusic();
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
 }
 
 } // namespace
