@@ -9,13 +9,15 @@ build=${1:-build}
 recording=${2:-$build/mouse-session.sim}
 tools/apt-ensure.sh xvfb xauth xdotool >/dev/null
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
-xvfb=$!
 settings=$(mktemp -d)
+xvfb=
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$settings"' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb takes a display number no other server holds and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$settings/display" 2>"$settings/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$settings/display" ] && break; sleep 0.1; done
+[ -s "$settings/display" ] || { echo "mouse-session: Xvfb did not start" >&2; cat "$settings/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$settings/display")
 
 "$build/pomelix" --settings "$settings/settings.txt" --record "$recording" 2>"$settings/log" &
 game=$!
