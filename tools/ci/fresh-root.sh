@@ -3,7 +3,9 @@
 # machine's apt sources, clones this commit into it at this tree's path and runs `make run` and `make test`
 # there, so that a step missing from the install scripts fails. The root's build folder then becomes this
 # tree's (the same path and the same packages), for the CI steps that follow.
-# Env: POMELIX_APT_CACHE (downloaded packages kept between runs, mounted into the root), FRESH_ROOT_MINUTES (time bound, default 50).
+# Env: POMELIX_APT_CACHE (downloaded packages kept between runs, mounted into the root; default
+# ~/.cache/pomelix-apt), FRESH_ROOT_MINUTES (the time bound, default 45), FRESH_ROOT_TEST_ARGS (added to
+# `make test` there), JOBS.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$PWD
@@ -48,7 +50,7 @@ copy_testdata=()
 
 start=$(date +%s)
 rc=0
-sources | timeout --foreground -k 60 "$(( ${FRESH_ROOT_MINUTES:-50} * 60 ))" \
+sources | timeout --foreground -k 60 "$(( ${FRESH_ROOT_MINUTES:-45} * 60 ))" \
   mmdebstrap --variant=apt --include=git,make --skip=essential/unlink --skip=download/empty \
     --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\" && mount --bind '$cache' \"\$1/var/cache/apt/archives\"" \
     --customize-hook="copy-in '$work/repo.bundle' '$work/quick-start.sh' /tmp" \
