@@ -1,4 +1,4 @@
-// The desktop window shrinks to the display's usable area and keeps the game's aspect ratio.
+// The desktop window shrinks to the display's usable area, keeping the aspect ratio exactly where it can.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/window_fit.h"
@@ -12,7 +12,9 @@ TEST(WindowFit, ShrinksOnlyWhatDoesNotFitAndKeepsTheAspectRatio) {
     const Case cases[] = {
         {{480, 800}, {1920, 1040}, {480, 800}},     // fits: untouched
         {{1080, 1920}, {1920, 1040}, {585, 1040}},  // too tall: height sets the scale
-        {{1080, 1920}, {800, 2400}, {800, 1422}},   // too wide: width sets the scale
+        {{1080, 1920}, {800, 2400}, {792, 1408}},   // too wide: width sets the scale, 9:16 kept exactly
+        {{960, 1600}, {1280, 997}, {597, 995}},     // 3:5 kept: the layout is the same as unshrunk
+        {{1081, 1920}, {1920, 1040}, {585, 1040}},  // no small ratio: nearly the same one
         {{1080, 1920}, {1080, 1920}, {1080, 1920}}, // exactly the usable area
         {{1080, 1920}, {0, 0}, {1080, 1920}},       // the display could not tell
     };
