@@ -11,5 +11,7 @@ done
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
+# An install cut short before (a first `make run` stopped midway) leaves packages for dpkg to finish first.
+[ -z "$(dpkg --audit 2>/dev/null)" ] || $sudo dpkg --configure -a
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
