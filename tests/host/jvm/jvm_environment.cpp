@@ -14,6 +14,7 @@ namespace {
 JavaVM* vm = nullptr;
 JNIEnv* env = nullptr;
 int jniWarnings = 0;
+bool warnsOfLocalRefs = false;
 
 // Everything the JVM prints passes here, so its JNI checker's complaints can fail the test that caused them.
 jint printFromJvm(FILE* stream, const char* format, va_list args) {
@@ -43,6 +44,13 @@ class JvmEnvironment : public testing::Environment {
         void* created = nullptr;
         ASSERT_EQ(JNI_CreateJavaVM(&vm, &created, &args), JNI_OK) << "cannot start the test JVM";
         env = static_cast<JNIEnv*>(created);
+        // A leak of our own making, once, to learn whether the checker reports one.
+        ASSERT_EQ(env->PushLocalFrame(4), 0);
+        for (int i = 0; i < 40; ++i)
+            env->NewStringUTF("leaked");
+        env->PopLocalFrame(nullptr);
+        warnsOfLocalRefs = jniWarnings > 0;
+        jniWarnings = 0;
     }
 
     void TearDown() override {
@@ -63,6 +71,9 @@ JavaVM* testJvm() {
 }
 JNIEnv* testEnv() {
     return env;
+}
+bool jvmWarnsOfLocalRefs() {
+    return warnsOfLocalRefs;
 }
 
 void JvmTest::SetUp() {

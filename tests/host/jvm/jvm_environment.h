@@ -7,6 +7,9 @@
 // Valid between the environment's set-up and tear-down; the main thread is attached.
 JavaVM* testJvm();
 JNIEnv* testEnv();
+// Whether this JVM's JNI checker warns when a local frame holds more references than it was given room
+// for: Debian's OpenJDK 17 does up to 17.0.15 and no longer from 17.0.21 on.
+bool jvmWarnsOfLocalRefs();
 
 // Base of every test that calls into Java: fails the test that leaves an exception pending or makes the
 // JVM warn about anything, and starts with an empty log.

@@ -14,6 +14,9 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr const char* kNoLocalRefWarning =
+    "this JVM does not warn of a local frame over its capacity, so a leaked reference cannot be seen";
+
 // A headless game whose host is the given Java variant, reached over JNI.
 class TarnAdSDKOverJni : public JvmTest {
   protected:
@@ -57,6 +60,7 @@ TEST_F(TarnAdSDKOverJniWithoutMethods, EveryOperationIsANoOpAnsweringZero) {
 TEST_F(TarnAdSDKOverJni, TenThousandCallsStayInsideTheLocalFrame) {
     // The game calls the host from native code that never returns to Java, so a reference the bridge
     // leaks per call piles up until the JVM warns that the frame's capacity is exceeded.
+    if (!jvmWarnsOfLocalRefs()) GTEST_SKIP() << kNoLocalRefWarning;
     JNIEnv* env = testEnv();
     ASSERT_EQ(env->PushLocalFrame(16), 0);
     const auto& operations = hostOperationCases();
@@ -69,6 +73,7 @@ TEST_F(TarnAdSDKOverJni, TenThousandCallsStayInsideTheLocalFrame) {
 
 TEST_F(TarnAdSDKOverJni, AJvmWarningIsCountedAgainstTheTest) {
     // A leak of our own making shows that the count sees the local-reference warning.
+    if (!jvmWarnsOfLocalRefs()) GTEST_SKIP() << kNoLocalRefWarning;
     JNIEnv* env = testEnv();
     ASSERT_EQ(env->PushLocalFrame(4), 0);
     for (int i = 0; i < 40; ++i)
