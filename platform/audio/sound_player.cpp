@@ -28,7 +28,7 @@ void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (!path) return;
     started_.push_back(file);
     music_ = file;
-    musicLoops_ = loop;
+    musicLoops_ = loop && engine().content().exists(file);
     doPlayMusic(*path, loop);
 }
 
@@ -38,8 +38,8 @@ void SoundPlayer::stopBackgroundMusic() {
 }
 
 bool SoundPlayer::isBackgroundMusicPlaying() const {
-    // Looped music plays until it is stopped, whether or not a device is there to play it: the game sees
-    // the same answer with or without a sound card, and a recording replays the same anywhere.
+    // Looped music that is there plays until it is stopped, whether or not a device is there to play it:
+    // the game sees the same answer with or without a sound card, and a recording replays the same anywhere.
     return !music_.empty() && (musicLoops_ || doIsMusicPlaying());
 }
 

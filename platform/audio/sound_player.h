@@ -13,7 +13,8 @@ class SoundPlayer {
     void preloadBackgroundMusic(const std::string& file);
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();
-    // Music asked to loop and not stopped since; a single play as long as the device plays it.
+    // Music asked to loop (a file that is there) and not stopped since; a single play as long as the
+    // device plays it.
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }

@@ -143,6 +143,9 @@ TEST_F(SdlSound, WithoutAnAudioDeviceTheGameRunsSilentWithOneLogLine) {
     EXPECT_EQ(player.takeStarted().size(), 2u) << "what was asked is still recorded";
     player.stopBackgroundMusic();
     EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    player.playBackgroundMusic("sound/no-music.mp3", true);
+    EXPECT_FALSE(player.isBackgroundMusicPlaying())
+        << "as with a device: a file that is not there never plays";
 }
 
 } // namespace
