@@ -42,6 +42,18 @@ bool quarterTurned(const SDL_Vertex (&corners)[4]) {
     return upright && (dx > dy) != (du > dv);
 }
 
+// An upright rectangle on the screen showing an upright, unflipped rectangle of the texture: what SDL's
+// software renderer can copy as a rectangle (a plain game's SDL_RenderCopy).
+bool copiesAsRectangle(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, const SDL_Vertex& topRight,
+                       const SDL_Vertex& bottomLeft) {
+    const SDL_FPoint a = topLeft.position, b = bottomRight.position;
+    const SDL_FPoint s = topLeft.tex_coord, t = bottomRight.tex_coord;
+    return topRight.position.x == b.x && topRight.position.y == a.y && bottomLeft.position.x == a.x &&
+           bottomLeft.position.y == b.y && a.x < b.x && a.y < b.y && topRight.tex_coord.x == t.x &&
+           topRight.tex_coord.y == s.y && bottomLeft.tex_coord.x == s.x && bottomLeft.tex_coord.y == t.y &&
+           s.x <= t.x && s.y <= t.y;
+}
+
 int piecesAlong(float length) {
     return std::max(1, int(std::ceil(length / kMaxSoftwarePiece)));
 }
@@ -126,8 +138,17 @@ void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int
             const int bottomLeft = base + j * row + i, bottomRight = bottomLeft + 1;
             const int topLeft = bottomLeft + row, topRight = topLeft + 1;
             if (!fan) {
-                for (int corner : {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft})
-                    indices_.push_back(corner);
+                // Listed top-left first with the diagonal to the bottom-right, SDL's software renderer copies
+                // an upright pair as a rectangle, many times faster than as triangles. The copy takes the
+                // texture from the top-left corner's point to the bottom-right one's, so a flipped picture
+                // keeps the order that SDL draws as triangles.
+                if (copiesAsRectangle(vertices_[size_t(topLeft)], vertices_[size_t(bottomRight)],
+                                      vertices_[size_t(topRight)], vertices_[size_t(bottomLeft)]))
+                    indices_.insert(indices_.end(),
+                                    {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+                else
+                    indices_.insert(indices_.end(),
+                                    {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
                 continue;
             }
             const SDL_Vertex& a = vertices_[size_t(bottomLeft)];

@@ -2,6 +2,8 @@
 // lives, and big textured quads on the software renderer drawn right instead of crashing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/app/director.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
@@ -181,3 +183,50 @@ TEST(SdlQuadRenderer, QuarterTurnedSpritesOnTheSoftwareRendererAreDrawnTurned) {
 }
 
 } // namespace
+
+TEST(SdlQuadRenderer, UprightSpritesOnTheSoftwareRendererAreCopiedAsSdlRenderCopyDoes) {
+    // SDL's rectangle copy samples differently from its triangles: the same pixels as SDL_RenderCopyF
+    // show that the engine's quads took that fast path, scaled, at a fraction of a pixel and faded.
+    px::testing::HeadlessGame game;
+    px::Scene* scene = game.runScene();
+    px::Texture* gradient = sdltest::makeTexture("gradient", 96, 80, [](int x, int y) {
+        return px::Color4B{uint8_t(x * 2), uint8_t(y * 3), uint8_t((x * y) % 251), uint8_t(120 + x)};
+    });
+    px::Sprite* sprite = px::Sprite::createWithTexture(gradient);
+    sprite->setPosition(200.3f, 410.6f);
+    sprite->setScale(2.37f, 1.61f);
+    sprite->setOpacity(200);
+    scene->addChild(sprite);
+    px::Director& director = game.engine().director();
+    const px::DrawList& list = director.buildDrawList();
+    ASSERT_EQ(list.size(), 1u);
+    const px::PixelMapping mapping = px::PixelMapping::of(director);
+
+    SoftwareTarget engine;
+    px::SdlQuadRenderer renderer(engine.renderer.get());
+    renderer.draw(list, mapping);
+
+    SoftwareTarget plain;
+    SDL_SetRenderDrawColor(plain.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(plain.renderer.get());
+    px::SdlTexturePtr texture(
+        SDL_CreateTexture(plain.renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 96, 80));
+    SDL_UpdateTexture(texture.get(), nullptr, gradient->pixels().data(), 96 * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureAlphaMod(texture.get(), 200);
+    const px::Vec2 topLeft = mapping.toPixel(list.quads()[0].vertices[3].position);
+    const px::Vec2 bottomRight = mapping.toPixel(list.quads()[0].vertices[1].position);
+    const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_RenderCopyF(plain.renderer.get(), texture.get(), nullptr, &dst);
+    SDL_RenderFlush(engine.renderer.get());
+    SDL_RenderFlush(plain.renderer.get());
+
+    long differing = 0;
+    for (int y = 0; y < 800; ++y)
+        differing +=
+            std::memcmp(static_cast<const uint8_t*>(engine.surface->pixels) + y * engine.surface->pitch,
+                        static_cast<const uint8_t*>(plain.surface->pixels) + y * plain.surface->pitch,
+                        480 * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows that differ from SDL_RenderCopyF";
+}
