@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/engine.h"
+#include "platform/core/bounded_record.h"
 #include "platform/resources/content_files.h"
 
 namespace px {
@@ -26,7 +27,7 @@ void SoundPlayer::preloadBackgroundMusic(const std::string& file) {
 void SoundPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     auto path = contentPath(file);
     if (!path) return;
-    started_.push_back(file);
+    appendToRecord(started_, file);
     music_ = file;
     musicLoops_ = loop && engine().content().exists(file);
     doPlayMusic(*path, loop);
@@ -55,7 +56,7 @@ void SoundPlayer::preloadEffect(const std::string& file) {
 unsigned SoundPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     auto path = contentPath(file);
     if (!path) return 0;
-    started_.push_back(file);
+    appendToRecord(started_, file);
     return doPlayEffect(*path, loop, pitch, pan, gain);
 }
 

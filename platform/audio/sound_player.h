@@ -1,4 +1,4 @@
-// Background music and one-shot effects. Every backend records what was asked of it, for tests.
+// Background music and one-shot effects. Every backend records the files started, for tests.
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ class SoundPlayer {
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
 
-    // Every effect and music file started, in order, since the last take.
+    // The effect and music files started since the last take, in order (the latest kRecordKept at least).
     std::vector<std::string> takeStarted();
     const std::string& currentMusic() const { return music_; }
     // How often every effect was stopped at once.

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/bounded_record.h"
+
 namespace px {
 namespace {
 
@@ -36,7 +38,7 @@ void log(const char* format, ...) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    s.lines.push_back(std::move(line));
+    appendToRecord(s.lines, std::move(line));
 }
 
 std::vector<std::string> takeLogLines() {

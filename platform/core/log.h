@@ -9,7 +9,7 @@ namespace px {
 // Writes one line (no trailing newline needed). Safe to call before an engine exists.
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
 
-// The lines logged since the last call; used by the headless runner and tests.
+// The lines logged since the last call (the latest kRecordKept at least); for the headless runner and tests.
 std::vector<std::string> takeLogLines();
 
 // Whether lines are echoed to stderr (on by default; quiet for the scenario runner's JSON output).

@@ -1,6 +1,7 @@
 // The key-value settings store of integers, persisted at every write.
 #include "platform/storage/settings_store.h"
 
+#include "platform/core/bounded_record.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/bad_file_copies.h"
@@ -36,7 +37,7 @@ void SettingsStore::setInteger(const std::string& key, int value) {
         return;
     }
     values_[key] = value;
-    writes_.push_back({key, value});
+    appendToRecord(writes_, SettingsWrite{key, value});
     save();
 }
 

@@ -46,7 +46,7 @@ class SettingsStore {
     void setSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
 
     const std::map<std::string, int>& values() const { return values_; }
-    // Every accepted write since the store was made, in order.
+    // The accepted writes since the store was made, in order (the latest kRecordKept at least).
     const std::vector<SettingsWrite>& writes() const { return writes_; }
 
   private:
