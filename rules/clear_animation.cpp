@@ -1,10 +1,10 @@
 // The clear of one piece (its animation, its obstacle hits, the end-of-clear step) and its flying points.
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/numbered_frames.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
-#include "rules/numbered_frames.h"
 
 namespace {
 

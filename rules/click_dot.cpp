@@ -1,9 +1,9 @@
 // ClickDot: a touched piece starts, extends or shortens the link, with the rising selection sound.
 #include "board/game_scene.h"
+#include "board/numbered_frames.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "rules/board_lists.h"
-#include "rules/numbered_frames.h"
 
 namespace {
 

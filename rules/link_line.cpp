@@ -1,9 +1,9 @@
 // DrawLine: the pulsing link pieces and the animated strokes between them, then the booster preview.
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/numbered_frames.h"
 #include "platform/actions/composite_actions.h"
 #include "rules/board_lists.h"
-#include "rules/numbered_frames.h"
 
 namespace {
 

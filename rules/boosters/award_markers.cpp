@@ -6,10 +6,10 @@
 
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/numbered_frames.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/interval_actions.h"
 #include "rules/board_lists.h"
-#include "rules/numbered_frames.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // cleared with the swept ones.
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/numbered_frames.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
-#include "rules/numbered_frames.h"
 
 namespace {
 

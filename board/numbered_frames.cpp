@@ -1,5 +1,5 @@
 // Numbered picture names and frame animations of the board effects.
-#include "rules/numbered_frames.h"
+#include "board/numbered_frames.h"
 
 #include <cstdio>
 
