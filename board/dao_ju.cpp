@@ -1,34 +1,25 @@
-// DaoJu: the booster preview icon and its idle animation by kind.
+// DaoJu: the booster preview icon, its picture and idle animation from its kind's row.
 #include "board/dao_ju.h"
 
-#include <cstdio>
-
 #include "board/booster_animations.h"
+#include "board/booster_kinds.h"
+#include "board/numbered_frames.h"
 
-bool DaoJu::init(FruitDaoJu boosterKind, FruitType previewed) {
-    kind = boosterKind;
+bool DaoJu::init(FruitDaoJu shownKind, FruitType previewed) {
+    kind = shownKind;
     fruit = previewed;
     const std::string image = getImgName();
     if (image.empty() || !initWithSpriteFrameName(image)) Sprite::init();
     setAnchorPoint({0.5f, 0.5f});
-    if (isLineBooster(kind)) {
-        if (kind == DaoJuHeng) setScaleY(0.8f);
-        if (kind == DaoJuShu) {
-            setRotation(90);
-            setScaleX(0.8f);
-        }
-        runAction(lineBoosterPulse());
-    }
-    if (kind == DaoJuZhouWei) runAction(areaBoosterTurn());
-    if (kind == DaoJuTongSe) setVisible(false);
+    const BoosterKind& look = boosterKind(kind);
+    if (look.turned) setRotation(90);
+    setScaleX(look.scaleX);
+    setScaleY(look.scaleY);
+    if (px::Action* idle = boosterIdle(look.idle)) runAction(idle);
+    if (!look.shown) setVisible(false);
     return true;
 }
 
 std::string DaoJu::getImgName() const {
-    char name[32] = "";
-    if (isLineBooster(kind)) std::snprintf(name, sizeof name, "hengxiao%d.png", fruit);
-    if (kind == DaoJuHengShu) return "djhengshu.png";
-    if (kind == DaoJuZhouWei) std::snprintf(name, sizeof name, "djzhouwei%d.png", kind);
-    if (kind == DaoJuTongSe) return "djtongse.png";
-    return name;
+    return numberedName(boosterKind(kind).icon, fruit);
 }

@@ -1,13 +1,12 @@
 // FruitMode: a piece's pictures, its booster overlay with the creation effect, and its touch reports.
 #include "board/fruit_mode.h"
 
-#include <cstdio>
-
 #include "board/board_geometry.h"
 #include "board/board_sprites.h"
 #include "board/booster_animations.h"
+#include "board/booster_kinds.h"
+#include "board/numbered_frames.h"
 #include "board/touch_wiring.h"
-#include "platform/actions/animate.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
@@ -17,20 +16,7 @@
 
 namespace {
 
-std::string numbered(const char* pattern, int n) {
-    char name[40];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-px::Animation* creationEffect() {
-    px::Animation* animation = px::Animation::create();
-    for (int frame = 1; frame <= 12; ++frame)
-        animation->addSpriteFrameWithName(numbered("createdj%d.png", frame));
-    animation->setDelayPerUnit(0.06f);
-    animation->setRestoreOriginalFrame(true);
-    return animation;
-}
+constexpr float kFlashFrameSeconds = 0.06f;
 
 } // namespace
 
@@ -51,13 +37,13 @@ FruitMode::~FruitMode() {
 }
 
 std::string FruitMode::getImgName() const {
-    if (daoJu == DaoJuTongSe) return "color.png";
+    if (const char* own = boosterKind(daoJu).piecePicture; *own) return own;
     return typePictureName(type);
 }
 
 std::string FruitMode::getSelImgName() const {
-    if (daoJu == DaoJuTongSe) return "color2.png";
-    if (type >= FruitTypeFirstFruit && type <= FruitTypeLastDot) return numbered("sel%02d.png", type);
+    if (const char* own = boosterKind(daoJu).pieceSelected; *own) return own;
+    if (type >= FruitTypeFirstFruit && type <= FruitTypeLastDot) return numberedName("sel%02d.png", type);
     return "";
 }
 
@@ -81,35 +67,33 @@ void FruitMode::StopAll() {
 
 void FruitMode::SetDaoJu(FruitDaoJu kind, bool quick) {
     daoJu = kind;
-    std::string overlayName = "color.png";
-    if (isLineBooster(kind)) overlayName = numbered("hengxiao%d.png", type);
-    if (kind == DaoJuHengShu) overlayName = "djhengshu.png";
-    if (kind == DaoJuZhouWei) overlayName = numbered("djzhouwei%d.png", type);
-    px::Sprite* overlay = frameSprite(overlayName);
+    const BoosterKind& look = boosterKind(kind);
+    px::Sprite* overlay = frameSprite(numberedName(look.badge, type));
     const px::Size size = getContentSize();
     overlay->setPosition(size.width / 2, size.height / 2);
-    if (kind == DaoJuShu) overlay->setRotation(90);
+    if (look.turned) overlay->setRotation(90);
     addChild(overlay, 1, kDaoJuTag);
-    if (quick || kind == DaoJuHengShu) return;
+    if (quick || !look.creationFlash) return;
 
     overlay->setVisible(false);
     px::Sprite* effect = frameSprite("createdj1.png");
     effect->setPosition(size.width / 2 - 5, size.height / 2);
     addChild(effect, 2);
-    if (kind == DaoJuTongSe) setSpriteFrame(getImgName());
-    effect->runAction(px::Sequence::create(
-        {px::Animate::create(creationEffect()), px::CallFuncN::create([overlay, kind](px::Node* node) {
-             if (kind == DaoJuTongSe) {
-                 overlay->setVisible(false);
-                 overlay->setScale(0);
-             } else {
-                 overlay->setVisible(true);
-                 if (kind == DaoJuHeng) overlay->setScaleY(0.8f);
-                 if (kind == DaoJuShu) overlay->setScaleX(0.8f);
-                 overlay->runAction(kind == DaoJuZhouWei ? areaBoosterTurn() : lineBoosterPulse());
-             }
-             node->removeFromParent();
-         })}));
+    if (*look.piecePicture) setSpriteFrame(getImgName());
+    effect->runAction(px::Sequence::create({numberedFrames("createdj%d.png", 1, 12, kFlashFrameSeconds),
+                                            px::CallFuncN::create([overlay, &look](px::Node* node) {
+                                                if (!look.shown) {
+                                                    overlay->setVisible(false);
+                                                    overlay->setScale(0);
+                                                } else {
+                                                    overlay->setVisible(true);
+                                                    overlay->setScaleX(look.scaleX);
+                                                    overlay->setScaleY(look.scaleY);
+                                                    if (px::Action* idle = boosterIdle(look.idle))
+                                                        overlay->runAction(idle);
+                                                }
+                                                node->removeFromParent();
+                                            })}));
 }
 
 void FruitMode::SetDJVisible(bool visible) {

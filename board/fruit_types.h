@@ -17,6 +17,7 @@ enum FruitType : int32_t {
     FruitTypeNiKuan = 20,      // mud: a piece that never moves
 };
 
+// What each kind looks like and does: board/booster_kinds.h.
 enum FruitDaoJu : int32_t {
     DaoJuNone = 0,
     DaoJuHeng = 1,    // clears a row
@@ -25,11 +26,6 @@ enum FruitDaoJu : int32_t {
     DaoJuZhouWei = 4, // clears the 8 surrounding cells
     DaoJuTongSe = 5,  // clears every piece of one kind
 };
-
-// Row and column boosters: one picture each, one pulse, one start effect when they clear.
-inline constexpr bool isLineBooster(int kind) {
-    return kind == DaoJuHeng || kind == DaoJuShu;
-}
 
 // Goal types run 0 (score) to 20: the score, then the piece and block types they count. The level
 // generator (tools/levels/generate_levels.py) reads the goal types from this file.

@@ -3,8 +3,10 @@
 #include "flow/win_bonus.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
+#include <vector>
 
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "flow/end_of_move.h"
 
@@ -13,7 +15,6 @@ namespace {
 constexpr int kMostPerPayout = 5;
 // Five seconds of a timed level are worth one booster.
 constexpr int kSecondsPerBooster = 5;
-constexpr std::array<int, 3> kBonusKinds = {DaoJuHeng, DaoJuShu, DaoJuZhouWei};
 
 int boostersThisPayout(GameScene& scene) {
     if (!scene.moveMode) {
@@ -44,10 +45,11 @@ bool GameScene::WinHouFengKuang() {
 
 void GameScene::RunWinBonus() {
     const int n = boostersThisPayout(*this);
+    const std::vector<FruitDaoJu> kinds = boosterKindsWhere([](const BoosterKind& row) { return row.bonus; });
     for (int i = 0; i < n; ++i) {
         const int draw = rng.next();
         if (!moveMode) movesLeft = std::max(0, movesLeft - kSecondsPerBooster);
-        RunFlyAddDaoJuDongHua(kBonusKinds[static_cast<size_t>(draw) % kBonusKinds.size()]);
+        RunFlyAddDaoJuDongHua(kinds[static_cast<size_t>(draw) % kinds.size()]);
     }
     ShowMovesLeft();
     // Every payout found no piece: no ring will land to carry the sequence on.

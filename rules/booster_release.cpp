@@ -1,6 +1,7 @@
 // The release of a link's boosters: beams from their cells, then the clear of every swept piece.
 #include "rules/booster_release.h"
 
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "rules/goal_count.h"
 

@@ -1,4 +1,5 @@
 // ClickDot: a touched piece starts, extends or shortens the link, with the rising selection sound.
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "board/numbered_frames.h"
 #include "platform/app/engine.h"
@@ -61,7 +62,7 @@ void GameScene::ClickDot(FruitMode* piece) {
     }
 
     // Out of moves or seconds, no new link starts: the board at rest ends the level instead.
-    if (piece->daoJu == DaoJuTongSe || movesLeft < 1) return;
+    if (boosterKind(piece->daoJu).joinsAnyKind || movesLeft < 1) return;
     playSelectSound(0);
     selFruits.emplace_back(piece);
     ProcessAllSelect(piece);

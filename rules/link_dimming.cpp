@@ -1,5 +1,6 @@
 // The dimmed board around a new link: other kinds under overlays, the link's kind raised above them.
 #include "board/board_sprites.h"
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "rules/board_lists.h"
 
@@ -28,7 +29,7 @@ void GameScene::ProcessAllSelect(FruitMode* first) {
             boardLayer->addChild(overlay, kDimOverlayZ);
             selQuans.emplace_back(overlay);
             // A same-colour booster joins a link of any kind, and keeps that kind afterwards.
-            if (p->daoJu == DaoJuTongSe) {
+            if (boosterKind(p->daoJu).joinsAnyKind) {
                 p->type = first->getType();
                 p->setLocalZOrder(kRaisedPieceZ);
             }

@@ -2,6 +2,9 @@
 // booster when it arrives.
 #include "rules/award_flight.h"
 
+#include <vector>
+
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -10,15 +13,17 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
 #include "platform/particles/particle_system.h"
-#include "rules/boosters/award_markers.h"
 
 namespace {
 
 constexpr float kFlightSeconds = 0.36f;
 
+// One of the kinds that marker pays out, with equal chance.
 FruitDaoJu awardKind(GameScene& scene, int markerTag) {
-    const int coin = scene.rng.next() & 1;
-    return static_cast<FruitDaoJu>(markerTag == kLineAwardTag ? DaoJuHeng + coin : DaoJuZhouWei + coin);
+    const std::vector<FruitDaoJu> kinds =
+        boosterKindsWhere([markerTag](const BoosterKind& row) { return row.award == markerTag; });
+    const int draw = scene.rng.next();
+    return kinds.empty() ? DaoJuNone : kinds[static_cast<size_t>(draw) % kinds.size()];
 }
 
 void fly(GameScene& scene, const FruitMode& from, int markerTag) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/board_sprites.h"
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "board/numbered_frames.h"
 #include "platform/actions/composite_actions.h"
@@ -37,11 +38,11 @@ void placeAwardMarkers(GameScene& scene) {
         FruitMode& piece = *scene.selFruits[place - 1];
         if (holds(kLineAwardPlaces, place)) {
             addMarker(scene, frameSprite(numberedName("fruit%d_san1.png", piece.getType())), piece,
-                      kLineAwardTag, kLineAwardZ);
+                      kLineAward, kLineAwardZ);
             piece.StopAll(); // still under its marker
         } else if (holds(kAreaAwardPlaces, place)) {
             px::Sprite* marker = frameSprite("jiatongse.png");
-            addMarker(scene, marker, piece, kAreaAwardTag, kAreaAwardZ);
+            addMarker(scene, marker, piece, kAreaAward, kAreaAwardZ);
             marker->runAction(px::RepeatForever::create(
                 px::Sequence::create({px::FadeTo::create(kPulseSeconds, kPulseLowOpacity),
                                       px::FadeTo::create(kPulseSeconds, 255)})));

@@ -1,4 +1,4 @@
-// The sweep shapes and the chain table of the boosters, as data.
+// The cells of each sweep shape, and what a booster met by a sweep fires as, from the kinds' rows.
 #include "rules/boosters/booster_sweeps.h"
 
 #include <array>
@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kSide = kBoardSize;
-constexpr int kKinds = DaoJuTongSe + 1;
 
 // A sweep visits `count` cells; cellAt names the i-th one from the booster's cell.
 struct SweepShape {
@@ -29,29 +28,14 @@ BoardCell anyCell(int i, int, int) {
     return {i / kSide, i % kSide};
 }
 
-// By booster kind; the row-and-column picture sweeps nothing.
-constexpr std::array<SweepShape, kKinds> kShapes = {{
+// By BoosterSweep.
+constexpr std::array<SweepShape, 5> kShapes = {{
     {0, nullptr},
     {kSide, alongRow},
     {kSide, alongColumn},
-    {0, nullptr},
     {static_cast<int>(kNeighbourSteps.size()), around},
     {kSide * kSide, anyCell},
 }};
-
-// [sweeping][carried]: what the met booster fires as.
-constexpr std::array<std::array<FruitDaoJu, kKinds>, kKinds> kChain = {{
-    {},
-    {DaoJuNone, DaoJuShu, DaoJuShu, DaoJuHengShu, DaoJuZhouWei, DaoJuTongSe},
-    {DaoJuNone, DaoJuHeng, DaoJuHeng, DaoJuHengShu, DaoJuZhouWei, DaoJuTongSe},
-    {},
-    {DaoJuNone, DaoJuHeng, DaoJuShu, DaoJuHengShu, DaoJuZhouWei, DaoJuTongSe},
-    {DaoJuNone, DaoJuHeng, DaoJuShu, DaoJuHengShu, DaoJuZhouWei, DaoJuTongSe},
-}};
-
-bool knownKind(int kind) {
-    return kind >= 0 && kind < kKinds;
-}
 
 bool inside(BoardCell cell) {
     return onBoard(cell.col, cell.row);
@@ -61,8 +45,7 @@ bool inside(BoardCell cell) {
 
 std::vector<BoardCell> sweptCells(FruitDaoJu kind, int col, int row) {
     std::vector<BoardCell> cells;
-    if (!knownKind(kind)) return cells;
-    const SweepShape& shape = kShapes[static_cast<size_t>(kind)];
+    const SweepShape& shape = kShapes[static_cast<size_t>(boosterKind(kind).sweep)];
     cells.reserve(static_cast<size_t>(shape.count));
     for (int i = 0; i < shape.count; ++i)
         if (const BoardCell cell = shape.cellAt(i, col, row); inside(cell)) cells.push_back(cell);
@@ -70,6 +53,8 @@ std::vector<BoardCell> sweptCells(FruitDaoJu kind, int col, int row) {
 }
 
 FruitDaoJu chainedKind(FruitDaoJu sweeping, FruitDaoJu carried) {
-    if (!knownKind(sweeping) || !knownKind(carried)) return DaoJuNone;
-    return kChain[static_cast<size_t>(sweeping)][static_cast<size_t>(carried)];
+    const BoosterKind& met = boosterKind(carried);
+    const BoosterKind& by = boosterKind(sweeping);
+    if (met.chain == BoosterChain::AcrossBeams && by.beam) return by.across;
+    return met.kind;
 }

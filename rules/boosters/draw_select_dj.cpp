@@ -1,6 +1,7 @@
 // DrawSelectDJ: the booster preview of the link (starting icons, chained sweeps, rings) and its award
 // markers, rebuilt from scratch on every change of the link.
 #include "board/board_sprites.h"
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/interval_actions.h"
@@ -24,9 +25,9 @@ class BoosterPreview {
             inLink_[p->col][p->row] = true;
     }
 
-    // The cells where the link's boosters start. Line boosters fire from the last piece, in pairs (the
-    // second across the first), then from the second-to-last; area boosters from the last, the
-    // second-to-last, ... in turn; a same-colour booster from its own cell.
+    // The cells where the link's boosters start, by their rows' BoosterStart: line boosters fire from the
+    // last piece, in pairs (the second across the first), then from the second-to-last; area boosters
+    // from the last, the second-to-last, ... in turn; a same-colour booster from its own cell.
     void placeStartingIcons() {
         const auto& link = s_.selFruits;
         if (s_.levelOver) {
@@ -39,24 +40,32 @@ class BoosterPreview {
         size_t areaOffset = 1;
         FruitDaoJu lastLineKind = DaoJuNone;
         for (const auto& p : link) {
-            if (isLineBooster(p->daoJu)) {
+            switch (boosterKind(p->daoJu).start) {
+            case BoosterStart::LinkEndInPairs: {
                 p->SetDJVisible(false);
                 const FruitMode& from = *link[link.size() - lineOffset];
                 FruitDaoJu kind = p->daoJu;
                 if (++lineCount % 2 == 1) {
                     lastLineKind = p->daoJu;
                 } else {
-                    kind = lastLineKind == DaoJuHeng ? DaoJuShu : DaoJuHeng;
+                    kind = boosterKind(lastLineKind).across;
                     ++lineOffset;
                 }
                 addIcon(kind, p->getType(), from.col, from.row);
-            } else if (p->daoJu == DaoJuZhouWei) {
+                break;
+            }
+            case BoosterStart::LinkEndInTurn: {
                 p->SetDJVisible(false);
                 markSwept(*p);
                 const FruitMode& from = *link[link.size() - areaOffset++];
-                addIcon(DaoJuZhouWei, p->getType(), from.col, from.row);
-            } else if (p->daoJu == DaoJuTongSe) {
-                addIcon(DaoJuTongSe, p->getType(), p->col, p->row);
+                addIcon(p->daoJu, p->getType(), from.col, from.row);
+                break;
+            }
+            case BoosterStart::OwnCell:
+                addIcon(p->daoJu, p->getType(), p->col, p->row);
+                break;
+            case BoosterStart::Nowhere:
+                break;
             }
         }
     }
@@ -68,10 +77,11 @@ class BoosterPreview {
             const int col = s_.djIcons[i]->col;
             const int row = s_.djIcons[i]->row;
             const FruitMode* source = s_.pieces[col][row];
+            const bool sameKindOnly = boosterKind(kind).sweep == BoosterSweep::SameKind;
             for (const BoardCell cell : sweptCells(kind, col, row)) {
                 FruitMode* p = s_.pieces[cell.col][cell.row];
                 if (!p) continue;
-                if (kind == DaoJuTongSe && (!source || p->getType() != source->getType())) continue;
+                if (sameKindOnly && (!source || p->getType() != source->getType())) continue;
                 meet(*p, kind);
             }
         }
@@ -82,7 +92,7 @@ class BoosterPreview {
         const bool linked = inLink_[p.col][p.row];
         if (linked && !swept_[p.col][p.row] && !neverSwept(p)) addRing(p.col, p.row);
         // Other same-colour boosters stay out of a same-colour sweep.
-        if (sweeping == DaoJuTongSe && p.daoJu == DaoJuTongSe) return;
+        if (p.daoJu == sweeping && boosterKind(sweeping).sweep == BoosterSweep::SameKind) return;
         if (linked || swept_[p.col][p.row] || neverSwept(p)) return;
         addRing(p.col, p.row);
         markSwept(p);
