@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "board/obstacle_kinds.h"
+
 std::string typePictureName(FruitType type) {
     char name[32] = "";
     if (type == FruitTypeFirstFruit || type == FruitTypePlaceholder) return "fruit1.png";
@@ -10,8 +12,6 @@ std::string typePictureName(FruitType type) {
     if (type >= FruitTypeFirstDot && type <= FruitTypeLastDot)
         std::snprintf(name, sizeof name, "dot%d.png", type);
     if (type == FruitTypeMao) return "djmao.png";
-    if (type == FruitTypeLand) return "land1.png";
-    if (type == FruitTypeIce) return "icemubiao.png";
-    if (type == FruitTypeNiKuan) return "djnikuan.png";
+    if (const ObstacleKind* obstacle = obstacleKind(type)) return obstacle->goalPicture;
     return name;
 }

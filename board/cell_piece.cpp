@@ -2,12 +2,13 @@
 #include "board/cell_piece.h"
 
 #include "board/game_scene.h"
+#include "board/obstacle_kinds.h"
 
 namespace {
 
-bool underIce(const GameScene& scene, int col, int row) {
+bool underCover(const GameScene& scene, int col, int row) {
     const FruitBlock* block = scene.blocks[col][row];
-    return block && block->type == FruitTypeIce;
+    return block && isObstacleOn(block->type, ObstacleLayer::Cover);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void settleCell(GameScene& scene, int col, int row) {
         scene.cellKinds[col][row] = kCellEmpty;
         return;
     }
-    piece->locked = piece->getType() == FruitTypeNiKuan || underIce(scene, col, row);
+    piece->locked = isObstacleOn(piece->getType(), ObstacleLayer::Piece) || underCover(scene, col, row);
     const bool fixed = piece->locked || piece->getType() == FruitTypePlaceholder;
     scene.cellKinds[col][row] = fixed ? kCellFixed : piece->getType();
 }

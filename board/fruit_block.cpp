@@ -1,8 +1,8 @@
-// FruitBlock: a land tile or ice overlay that changes its picture with each hit and asks to go at the last.
+// FruitBlock: an obstacle block that changes its picture with each hit and asks to go at the last.
 #include "board/fruit_block.h"
 
-#include <cstdio>
-
+#include "board/numbered_frames.h"
+#include "board/obstacle_kinds.h"
 #include "platform/app/engine.h"
 #include "platform/app/notification_center.h"
 
@@ -15,15 +15,10 @@ bool FruitBlock::init(FruitType blockType, int hits) {
 }
 
 std::string FruitBlock::getImgByCount() const {
-    const char* pattern = nullptr;
-    if (type == FruitTypeLand) pattern = "land%d.png";
-    if (type == FruitTypeIce) pattern = "ice%d.png";
+    if (const ObstacleKind* obstacle = obstacleKind(type)) return numberedName(obstacle->blockPicture, count);
     if (type == FruitTypeMao) return "djmao.png";
-    if (type == FruitTypePlaceholder) pattern = "fruit%d.png";
-    if (!pattern) return "";
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, count);
-    return name;
+    if (type == FruitTypePlaceholder) return numberedName("fruit%d.png", count);
+    return "";
 }
 
 void FruitBlock::Update() {

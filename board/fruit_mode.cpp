@@ -6,6 +6,7 @@
 #include "board/booster_animations.h"
 #include "board/booster_kinds.h"
 #include "board/numbered_frames.h"
+#include "board/obstacle_kinds.h"
 #include "board/touch_wiring.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
@@ -101,7 +102,8 @@ void FruitMode::SetDJVisible(bool visible) {
 }
 
 bool FruitMode::ignoresTouch() const {
-    return locked || type == FruitTypePlaceholder || type == FruitTypeMao || type == FruitTypeNiKuan;
+    return locked || type == FruitTypePlaceholder || type == FruitTypeMao ||
+           isObstacleOn(type, ObstacleLayer::Piece);
 }
 
 void FruitMode::reportIfInside(const px::Touch& touch) {

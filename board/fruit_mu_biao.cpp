@@ -3,6 +3,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_sprites.h"
+#include "board/obstacle_kinds.h"
 #include "platform/actions/composite_actions.h"
 #include "platform/actions/instant_actions.h"
 #include "platform/actions/interval_actions.h"
@@ -15,17 +16,15 @@ struct TopBarLook {
 };
 
 TopBarLook topBarLook(FruitType type) {
-    switch (type) {
-    case FruitTypeMao:
-        return {0.65f, 8};
-    case FruitTypeLand:
-    case FruitTypeIce:
-        return {0.5f, 14};
-    case FruitTypeNiKuan:
-        return {0.48f, 15};
-    default:
-        return {0.65f, 12};
-    }
+    if (type == FruitTypeMao) return {0.65f, 8};
+    if (const ObstacleKind* obstacle = obstacleKind(type))
+        return {obstacle->topBarIconScale, obstacle->topBarLabelLift};
+    return {0.65f, 12};
+}
+
+float panelIconScale(FruitType type) {
+    const ObstacleKind* obstacle = obstacleKind(type);
+    return obstacle ? obstacle->panelIconScale : 0.6f;
 }
 
 } // namespace
@@ -37,7 +36,7 @@ bool FruitMuBiao::init(FruitType goalType, int goalCount, int mode) {
     count = startCount = goalCount;
 
     icon = frameSprite(getImgName());
-    icon->setScale(type == FruitTypeLand ? 0.5f : 0.6f);
+    icon->setScale(panelIconScale(type));
     addChild(icon);
     const px::Size iconSize = icon->getContentSize();
 

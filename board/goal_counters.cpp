@@ -1,6 +1,7 @@
 // The goal counters: one on the top bar (the live one) and one on the intro's goals panel per goal.
 #include "board/board_sprites.h"
 #include "board/game_scene.h"
+#include "board/obstacle_kinds.h"
 
 namespace {
 
@@ -24,7 +25,13 @@ void GameScene::addGoalCounters() {
         } else if (type == FruitTypeMao) {
             maoGoal = goalCounts[type];
             AddMuBiao(total, index, type, maoGoal);
-        } else if (type == FruitTypeLand || type == FruitTypeIce) {
+        } else if (isObstacleOn(type, ObstacleLayer::Piece)) {
+            int laid = 0;
+            for (const auto& column : pieces)
+                for (const FruitMode* piece : column)
+                    if (piece && piece->getType() == type) ++laid;
+            AddMuBiao(total, index, type, laid);
+        } else if (obstacleKind(type)) {
             int laid = 0;
             for (int x = 0; x < kBoardSize; ++x)
                 for (int y = 0; y < kBoardSize; ++y)
@@ -32,12 +39,6 @@ void GameScene::addGoalCounters() {
                         (floorBlocks[x][y] && floorBlocks[x][y]->type == type))
                         ++laid;
             AddMuBiao(total, index, type, laid);
-        } else if (type == FruitTypeNiKuan) {
-            int mud = 0;
-            for (const auto& column : pieces)
-                for (const FruitMode* piece : column)
-                    if (piece && piece->getType() == FruitTypeNiKuan) ++mud;
-            AddMuBiao(total, index, type, mud);
         }
         ++index;
     }

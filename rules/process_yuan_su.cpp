@@ -1,10 +1,13 @@
-// ProcessYuanSu: a clearing piece hits the locks next to it (or its own, when swept) and the land tile
-// under it, and plays the one sound that says what happened in its cell.
+// ProcessYuanSu: a clearing piece hits the locks next to it (or its own, when swept) and the floor tile
+// under it, and plays the one sound that says what happened in its cell; what each hit does and plays is
+// its obstacle's row.
 #include "board/booster_kinds.h"
 #include "board/game_scene.h"
+#include "board/obstacle_kinds.h"
 #include "platform/app/engine.h"
 #include "platform/audio/sound_player.h"
 #include "rules/award_flight.h"
+#include "rules/break_animations.h"
 #include "rules/goal_count.h"
 
 namespace {
@@ -17,11 +20,11 @@ bool holdsPiece(const std::vector<px::RefPtr<FruitMode>>& pieces, const FruitMod
     return false;
 }
 
-int blockPositionX(const FruitBlock& block) {
-    return static_cast<int>(block.getPositionX());
+int wholeX(const px::Node& node) {
+    return static_cast<int>(node.getPositionX());
 }
-int blockPositionY(const FruitBlock& block) {
-    return static_cast<int>(block.getPositionY());
+int wholeY(const px::Node& node) {
+    return static_cast<int>(node.getPositionY());
 }
 
 } // namespace
@@ -31,25 +34,28 @@ void GameScene::ProcessYuanSu(FruitMode* piece, int how) {
     const char* sound = kPlainClearSound;
     launchAwardFlights(*this, *piece);
 
+    // The later hit in the cell gives its effect and sound.
+    auto hit = [this, &sound](const ObstacleKind& kind, const px::Node& at, int hitsLeft) {
+        clearEffect = kind.hitEffect;
+        sound = kind.hitSound;
+        runBreakAnimation(*this, breakLook(kind, hitsLeft), wholeX(at), wholeY(at));
+    };
+
     // A locked piece takes one hit per release, however many of its neighbours clear.
-    auto hitLock = [this, &sound](int c, int r) {
+    auto hitLock = [this, &hit](int c, int r) {
         if (!onBoard(c, r)) return;
         FruitMode* q = pieces[c][r];
         if (!q || !q->locked || holdsPiece(yuanSuPoints, q)) return;
         yuanSuPoints.emplace_back(q);
-        if (q->getType() == FruitTypeNiKuan) {
-            clearEffect = kMudBroken;
-            sound = "sound/mutongclear.ogg";
+        FruitBlock* cover = blocks[c][r];
+        if (const ObstacleKind* own = obstacleKind(q->getType()); own && own->layer == ObstacleLayer::Piece) {
             q->locked = false;
             q->setVisible(false);
-            RunNiKuanDongHua(static_cast<int>(q->getPositionX()), static_cast<int>(q->getPositionY()));
-            countGoal(muBiaoVec, FruitTypeNiKuan);
-        } else if (FruitBlock* ice = blocks[c][r]; ice && ice->type == FruitTypeIce) {
-            clearEffect = kIceHit;
-            sound = "sound/bingclear.ogg";
-            if (ice->count == 2) RunBingKuan2DongHua(blockPositionX(*ice), blockPositionY(*ice));
-            if (ice->count == 1) RunBingKuan1DongHua(blockPositionX(*ice), blockPositionY(*ice));
-            ice->Update(); // may take the ice off the board
+            hit(*own, *q, 1);
+            countGoal(muBiaoVec, q->getType());
+        } else if (cover && isObstacleOn(cover->type, ObstacleLayer::Cover)) {
+            hit(*obstacleKind(cover->type), *cover, cover->count);
+            cover->Update(); // may take the cover off the board
             q->setVisible(true);
         }
     };
@@ -62,13 +68,10 @@ void GameScene::ProcessYuanSu(FruitMode* piece, int how) {
         hitLock(piece->col, piece->row - 1);
     }
 
-    FruitBlock* land = onBoard(piece->col, piece->row) ? blocks[piece->col][piece->row] : nullptr;
-    if (how != 2 && land && land->type == FruitTypeLand) {
-        clearEffect = kLandHit;
-        sound = "sound/mubanclear.ogg";
-        if (land->count == 2) RunDiBan2DongHua(blockPositionX(*land), blockPositionY(*land));
-        if (land->count == 1) RunDiBan1DongHua(blockPositionX(*land), blockPositionY(*land));
-        land->Update();
+    FruitBlock* floor = onBoard(piece->col, piece->row) ? blocks[piece->col][piece->row] : nullptr;
+    if (how != 2 && floor && isObstacleOn(floor->type, ObstacleLayer::Floor)) {
+        hit(*obstacleKind(floor->type), *floor, floor->count);
+        floor->Update();
     }
 
     if (clearEffect == kPlainClear) {

@@ -1,6 +1,7 @@
-// RemoveBlock: a land tile or ice block with no hits left leaves the board and counts its goal; ice
-// frees its prisoner and hands the cell to the land tile under it.
+// RemoveBlock: a block with no hits left leaves the board and counts its goal; a cover (ice) frees its
+// prisoner and hands the cell to the floor tile under it.
 #include "board/game_scene.h"
+#include "board/obstacle_kinds.h"
 #include "rules/goal_count.h"
 
 void GameScene::RemoveBlock(FruitBlock* block) {
@@ -10,7 +11,7 @@ void GameScene::RemoveBlock(FruitBlock* block) {
     const int r = block->row;
     if (onBoard(c, r) && blocks[c][r] == block) {
         blocks[c][r] = nullptr;
-        if (block->type == FruitTypeIce) {
+        if (isObstacleOn(block->type, ObstacleLayer::Cover)) {
             if (FruitMode* prisoner = pieces[c][r]) {
                 cellKinds[c][r] = prisoner->getType();
                 prisoner->locked = false;
