@@ -46,10 +46,8 @@ void GameScene::placeCell(int col, int row, int code) {
         if (code == kLayoutSecondKind) fruit = fruitKinds[1];
         if (code == kLayoutThirdKind) fruit = fruitKinds[2];
     }
-    int type = fruit;
-    if (code == kLayoutPlaceholder) type = FruitTypePlaceholder;
-    if (code == kLayoutMud) type = FruitTypeNiKuan;
-    if (code == kLayoutCollectible) type = FruitTypeMao;
+    const LayoutContent& laid = layoutContent(code);
+    const int type = laid.piece != FruitTypeNone ? laid.piece : fruit;
     cellKinds[col][row] = type;
 
     const px::Vec2 centre = cellCentre(col, row);
@@ -73,18 +71,11 @@ void GameScene::placeCell(int col, int row, int code) {
         boardLayer->addChild(background, kCellBackgroundZ);
     }
 
-    if (code == kLayoutLand1 || code == kLayoutLand2)
-        blocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1 + 1, col, row, kFloorZ);
-    if (code == kLayoutIce1 || code == kLayoutIce2)
-        blocks[col][row] = addBlock(FruitTypeIce, code - kLayoutIce1 + 1, col, row, kIceZ);
-    if (code == kLayoutLand1Ice1 || code == kLayoutLand2Ice1) {
-        floorBlocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1Ice1 + 1, col, row, kFloorZ);
-        blocks[col][row] = addBlock(FruitTypeIce, 1, col, row, kIceZ);
+    if (laid.floorHits > 0) {
+        FruitBlock* floor = addBlock(laid.floor, laid.floorHits, col, row, kFloorZ);
+        (laid.coverHits > 0 ? floorBlocks : blocks)[col][row] = floor;
     }
-    if (code == kLayoutLand1Ice2 || code == kLayoutLand2Ice2) {
-        floorBlocks[col][row] = addBlock(FruitTypeLand, code - kLayoutLand1Ice2 + 1, col, row, kFloorZ);
-        blocks[col][row] = addBlock(FruitTypeIce, 2, col, row, kIceZ);
-    }
+    if (laid.coverHits > 0) blocks[col][row] = addBlock(laid.cover, laid.coverHits, col, row, kIceZ);
 }
 
 FruitBlock* GameScene::addBlock(FruitType type, int hits, int col, int row, int z) {
