@@ -1,9 +1,10 @@
 // Legal links by the board's own rules: touchable pieces of one kind, neighbours in turn, no cell twice,
-// and no colour booster at the start.
+// and no booster that joins any kind (the colour booster) at the start.
 #include "tools/monkey/legal_link.h"
 
 #include <algorithm>
 
+#include "board/booster_kinds.h"
 #include "board/game_scene.h"
 
 namespace monkey {
@@ -27,7 +28,7 @@ bool neighbours(sim::Cell a, sim::Cell b) {
 bool isLegalLink(const GameScene& board, const std::vector<sim::Cell>& cells) {
     if (cells.size() < 3) return false;
     const FruitMode* first = touchable(board, cells.front());
-    if (!first || first->daoJu == DaoJuTongSe) return false;
+    if (!first || boosterKind(first->daoJu).joinsAnyKind) return false;
     for (size_t i = 0; i < cells.size(); ++i) {
         const FruitMode* piece = touchable(board, cells[i]);
         if (!piece || piece->getType() != first->getType()) return false;
@@ -44,7 +45,7 @@ std::optional<std::vector<sim::Cell>> randomLegalLink(const GameScene& board, st
     std::vector<sim::Cell> starts;
     for (int c = 0; c < kBoardSize; ++c)
         for (int r = 0; r < kBoardSize; ++r)
-            if (const FruitMode* p = touchable(board, {c, r}); p && p->daoJu != DaoJuTongSe)
+            if (const FruitMode* p = touchable(board, {c, r}); p && !boosterKind(p->daoJu).joinsAnyKind)
                 starts.push_back({c, r});
     std::shuffle(starts.begin(), starts.end(), random);
     for (const sim::Cell start : starts) {
