@@ -11,16 +11,16 @@ from colorspacious import cspace_convert
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from art import canvas as c  # noqa: E402
-from art import effects  # noqa: E402
-from art.board import ICE, LAND  # noqa: E402
+from art import effects, pieces  # noqa: E402
+from art.board import DIM, ICE, LAND  # noqa: E402
 from art.palette import BOARD_DARK, KIND_COLOURS, TILE_A, TILE_B  # noqa: E402
+from art.picture import Picture  # noqa: E402
 
 FRUIT_KINDS = range(1, 7)  # the kinds the levels deal
 LEAST_DISTANCE = 15.0  # CIEDE2000 between any two kinds, in every view
 LEAST_CONTRAST = 3.0
 # Full dichromacy of each kind in the Machado et al. model.
 VIEWS = {"normal": None, "protanopia": "protanomaly", "deuteranopia": "deuteranomaly", "tritanopia": "tritanomaly"}
-DIMMED = 0.55  # the dim overlay's share over pieces of other kinds while a link is drawn
 
 
 def lab(rgb, deficiency):
@@ -29,18 +29,31 @@ def lab(rgb, deficiency):
     return cspace_convert(rgb, "sRGB1", "CIELab")
 
 
-def closest_pair(deficiency):
-    labs = {k: lab(KIND_COLOURS[k], deficiency) for k in FRUIT_KINDS}
+def drawn_colour(kind):
+    """The median colour of a kind's picture as drawn, outline and shadow left out: its shading moves it off the
+    main colour, towards the next kind's at times."""
+    surf = Picture(pieces.piece_name(kind), pieces.SIZE, pieces.SIZE, pieces.draw_kind(kind)).render()
+    bgra = numpy.frombuffer(bytes(surf.get_data()), numpy.uint8).reshape(-1, 4) / 255.0
+    opaque = bgra[bgra[:, 3] > 0.99][:, 2::-1]
+    return tuple(numpy.median(opaque[opaque @ [0.2126, 0.7152, 0.0722] > 0.08], axis=0))
+
+
+MEASURES = {"main colours": lambda k: KIND_COLOURS[k], "as drawn": drawn_colour}
+
+
+def closest_pair(colour_of, deficiency):
+    labs = {k: lab(colour_of(k), deficiency) for k in FRUIT_KINDS}
     return min((float(delta_e_cie2000(labs[a], numpy.array([labs[b]]))[0]), a, b) for a, b in itertools.combinations(FRUIT_KINDS, 2))
 
 
 def line_backgrounds():
-    """What the line is drawn over: floor tiles (top and bottom of their gradient), land, ice, and every piece and
-    tile under the dim overlay."""
+    """What the line is drawn over: floor tiles (top and bottom of their gradient), land, ice, the pieces a
+    diagonal passes by (undimmed on level 1's tutorial moves), and all of them under the dim overlay."""
     floors = [TILE_A, TILE_B, c.lighten(TILE_A, 0.5), c.lighten(TILE_B, 0.5)]
     grounds = floors + [c.lighten(LAND[1], 0.35), c.darken(LAND[2], 0.1), ICE, c.lighten(ICE, 0.5)]
-    dimmed = [c.mix(colour, BOARD_DARK, DIMMED) for colour in grounds + list(KIND_COLOURS.values())]
-    return {**{f"ground {i}": g for i, g in enumerate(grounds)}, **{f"dimmed {i}": d for i, d in enumerate(dimmed)}}
+    pieces = {f"kind {k}": colour for k, colour in KIND_COLOURS.items()}
+    under = {**{f"ground {i}": g for i, g in enumerate(grounds)}, **pieces}
+    return {**under, **{f"dimmed {name}": c.mix(colour, BOARD_DARK, DIM) for name, colour in under.items()}}
 
 
 def line_contrast():
@@ -50,11 +63,13 @@ def line_contrast():
 
 def main():
     failed = False
-    for view, deficiency in VIEWS.items():
-        distance, a, b = closest_pair(deficiency)
-        ok = distance >= LEAST_DISTANCE
-        failed |= not ok
-        print(f"colours: {view}: closest kinds {a} and {b} at CIEDE2000 {distance:.1f}{'' if ok else f' (under {LEAST_DISTANCE})'}")
+    for measure, colour_of in MEASURES.items():
+        for view, deficiency in VIEWS.items():
+            distance, a, b = closest_pair(colour_of, deficiency)
+            ok = distance >= LEAST_DISTANCE
+            failed |= not ok
+            low = "" if ok else f" (under {LEAST_DISTANCE})"
+            print(f"colours: {measure}, {view}: closest kinds {a} and {b} at CIEDE2000 {distance:.1f}{low}")
     ratio, where = line_contrast()
     ok = ratio >= LEAST_CONTRAST
     failed |= not ok

@@ -153,9 +153,12 @@ def key(ctx, w, h):
     ctx.restore()
 
 
+DIM = 0.55  # the dim overlay's share over pieces of other kinds while a link is drawn
+
+
 def dim_overlay(ctx, w, h):
     c.rounded_rect(ctx, 1, 1, w - 2, h - 2, 10)
-    ctx.set_source_rgba(*BOARD_DARK, 0.55)
+    ctx.set_source_rgba(*BOARD_DARK, DIM)
     ctx.fill()
 
 

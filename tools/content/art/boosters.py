@@ -3,7 +3,7 @@ import math
 
 from . import canvas as c
 from .palette import KIND_COLOURS, KINDS
-from .pieces import HALO, RIM
+from .pieces import selected_ring
 from .picture import Picture
 
 RAINBOW = [c.hexrgb(h) for h in ("#ff4d6d", "#ff9f1c", "#ffe066", "#5fd35b", "#3fa7ff", "#9b5de5")]
@@ -76,12 +76,8 @@ def rainbow_orb(lit):
         cx, cy, r = w / 2, h / 2 + 1, 22
         path = lambda ctx: c.circle(ctx, cx, cy, r)
         if lit:
-            # The selected pieces' halo and white rim, so a picked rainbow reads like any picked fruit.
-            c.glow(ctx, path, HALO, 10, steps=8, alpha=1.0)
-            c.circle(ctx, cx, cy, r + 2.6 + RIM / 2)
-            ctx.set_source_rgb(1, 1, 1)
-            ctx.set_line_width(RIM + 0.5)
-            ctx.stroke()
+            # The selected pieces' ring, so a picked rainbow reads like any picked fruit.
+            selected_ring(ctx, path)
         else:
             c.drop_shadow(ctx, cx, h - 6, 18, 4.5, 0.22)
         c.sticker(ctx, path, (1, 1, 1))

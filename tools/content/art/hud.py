@@ -34,8 +34,10 @@ def top_bar(ctx, w, h):
     # Plum-berry on the well's cream: the darkest cream of the well still reads at 4.5:1 or better.
     well = c.darken(CREAM_DARK, 0.08)
     words = c.readable_under(BERRY_DARK, well)
-    size = c.fit_size(ctx, "SCORE", 20, 120, 13)
-    c.label(ctx, "SCORE", 400, 29.5, size, words, words, width=0, shadow=False)
+    # Thickened by a rim of its own colour, and kept clear of the score's digits: the font's thin strokes faded
+    # on small phones.
+    size = c.fit_size(ctx, "SCORE", 20, 120, 13.5)
+    c.label(ctx, "SCORE", 400, 28.5, size, words, words, outline=words, width=0.5, shadow=False)
     ctx.restore()
 
 

@@ -10,7 +10,7 @@ KIND_COLOURS = {
     3: hexrgb("#fcf214"),  # lemon
     4: hexrgb("#6226c0"),  # grapes
     5: hexrgb("#3ed89c"),  # pear
-    6: hexrgb("#4d84f5"),  # blueberries
+    6: hexrgb("#4f8cff"),  # blueberries
     7: hexrgb("#ff5c9d"),  # cherries
     8: hexrgb("#ff6b6b"),  # watermelon
     9: hexrgb("#ff4d4d"),  # round gem

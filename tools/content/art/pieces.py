@@ -1,4 +1,5 @@
 # The board pieces: fruits 1-8 and gems 9-15, each with its own silhouette, in a resting and a selected look.
+import colorsys
 import math
 
 from . import canvas as c
@@ -7,14 +8,35 @@ from .picture import Picture
 
 SIZE = 60
 HALO = (1.0, 0.86, 0.32)  # a warm golden glow round selected pieces
-# A selected piece is lighter and wears a white rim outside its outline, so it reads at a glance on any tile
-# and under the pulse that shrinks it.
-LIT = 0.3
-RIM = 3.4
+# A selected piece lights up: a brighter body of the same hue, in a white rim and a golden ring with a dark
+# hairline outside, so it reads at a glance on pale tiles and dimmed ones alike, and under the pulse that
+# shrinks it.
+RIM = 3.2  # the white rim outside the piece's outline
+RING = 2.4  # the golden ring outside the rim
+RING_COLOUR = c.hexrgb("#ffb319")
+OUTLINE = 2.6  # the outline every piece's sticker draws
 
 
 def lit_colour(colour, lit):
-    return c.lighten(colour, LIT) if lit else colour
+    """The selected body colour: brighter, the hue and most of the saturation kept (a mix with white would
+    wash it out and move it towards the other kinds)."""
+    if not lit:
+        return colour
+    h, s, v = colorsys.rgb_to_hsv(*colour)
+    return colorsys.hsv_to_rgb(h, s * 0.88, min(1.0, v + 0.2))
+
+
+def selected_ring(ctx, path):
+    """Golden glow, ring and hairline, then the white rim, outside the outline a piece's sticker draws."""
+    c.glow(ctx, path, HALO, OUTLINE + RIM + RING + 4, steps=6, alpha=0.9)
+    for width, colour, alpha in ((RIM + RING + 1.0, c.INK, 0.55), (RIM + RING, RING_COLOUR, 1.0), (RIM, (1, 1, 1), 1.0)):
+        ctx.save()
+        ctx.new_path()
+        path(ctx)
+        ctx.set_source_rgba(*colour, alpha)
+        ctx.set_line_width((OUTLINE + width) * 2)
+        ctx.stroke()
+        ctx.restore()
 
 
 def _leaf(ctx, x, y, length, angle, colour=LEAF):
@@ -45,31 +67,13 @@ def _stem(ctx, x0, y0, x1, y1, bend=3.0):
 
 
 def _body(ctx, path, colour, lit, cx=30, cy=32, r=24):
-    """Shadow, or halo and white rim; shaded sticker body: the common base of every piece."""
+    """Shadow, or the selected ring; shaded sticker body: the common base of every piece."""
     colour = lit_colour(colour, lit)
     if lit:
-        c.glow(ctx, path, HALO, 10, steps=8, alpha=1.0)
-        ctx.save()
-        ctx.new_path()
-        path(ctx)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.set_line_width((2.6 + RIM) * 2)
-        ctx.stroke()
-        ctx.restore()
+        selected_ring(ctx, path)
     else:
         c.drop_shadow(ctx, 30, 54, 18, 4.5, 0.22)
-    c.sticker(ctx, path, c.body_gradient(colour, cx, cy, r))
-    if lit:
-        ctx.save()
-        ctx.new_path()
-        path(ctx)
-        ctx.clip()
-        ctx.new_path()
-        path(ctx)
-        ctx.set_source_rgba(1, 1, 1, 0.85)
-        ctx.set_line_width(3.2)
-        ctx.stroke()
-        ctx.restore()
+    c.sticker(ctx, path, c.body_gradient(colour, cx, cy, r), width=OUTLINE)
 
 
 def strawberry(ctx, colour, lit):
