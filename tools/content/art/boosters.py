@@ -3,7 +3,7 @@ import math
 
 from . import canvas as c
 from .palette import KIND_COLOURS, KINDS
-from .pieces import selected_ring
+from .pieces import RING, RING_COLOUR, selected_ring
 from .picture import Picture
 
 RAINBOW = [c.hexrgb(h) for h in ("#ff4d6d", "#ff9f1c", "#ffe066", "#5fd35b", "#3fa7ff", "#9b5de5")]
@@ -103,24 +103,23 @@ def rainbow_orb(lit):
 
 
 def line_award(kind):
-    """Marks a link piece that will send a line booster: a ring in the kind's colour with two arrow tips."""
-    colour = KIND_COLOURS[kind]
+    """Marks a link piece that will send a line booster: the selected pieces' white and golden ring round the
+    still piece (it stops pulsing under the marker, so it keeps the link's look this way), with two arrow tips
+    in the kind's colour, like the line booster it will send."""
+    tip = c.lighten(KIND_COLOURS[kind], 0.2)
 
     def draw(ctx, w, h):
-        cx, cy = w / 2, h / 2
-        c.glow(ctx, lambda ctx: c.circle(ctx, cx, cy, 25), c.lighten(colour, 0.4), 4, alpha=0.9)
-        ctx.arc(cx, cy, 25, 0, 2 * math.pi)
-        ctx.set_source_rgb(*c.INK)
-        ctx.set_line_width(5.5)
-        ctx.stroke()
-        ctx.arc(cx, cy, 25, 0, 2 * math.pi)
-        ctx.set_source_rgb(*c.lighten(colour, 0.55))
-        ctx.set_line_width(3)
-        ctx.stroke()
+        cx, cy, r = w / 2, h / 2, 25
+        for inner, outer, colour in ((r - 4, r + RING + 1, c.INK), (r - 3, r + RING, RING_COLOUR), (r - 3, r, (1, 1, 1))):
+            ctx.new_path()
+            ctx.arc(cx, cy, (inner + outer) / 2, 0, 2 * math.pi)
+            ctx.set_source_rgb(*colour)
+            ctx.set_line_width(outer - inner)
+            ctx.stroke()
         for side in (-1, 1):
-            x = cx + side * 25
+            x = cx + side * (r + 1)
             pts = [(x + side * 5, cy), (x - side * 3, cy - 7), (x - side * 3, cy + 7)]
-            c.sticker(ctx, lambda ctx, pts=pts: c.polygon(ctx, pts), (1, 1, 1), width=1.6)
+            c.sticker(ctx, lambda ctx, pts=pts: c.polygon(ctx, pts), tip, width=1.6)
 
     return draw
 
