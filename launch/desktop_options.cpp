@@ -4,28 +4,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "launch/frame_size.h"
 #include "platform/formats/number_text.h"
 
 namespace launch {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
-
 std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::optional<px::Size> sizeOf(const std::string& text) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    const auto w = wholeNumber(std::string_view(text).substr(0, x));
-    const auto h = wholeNumber(std::string_view(text).substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
-    return px::Size{float(*w), float(*h)};
 }
 
 std::optional<int> secondsToFrames(const std::string& text) {
@@ -56,11 +46,14 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
             options.headless = true;
             continue;
         }
+        if (arg == "--replay")
+            return fault("--replay: a recording replays in the runner, headless with "
+                         "build/tools/sim/pomelix-sim FILE or in a window with pomelix-sim --window FILE");
         if (!takesValue) return fault("unknown option '" + arg + "'");
         if (i + 1 == args.size()) return fault(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--size") {
-            const auto size = sizeOf(value);
+            const auto size = parseFrameSize(value);
             if (!size)
                 return fault("--size wants WIDTHxHEIGHT in pixels, such as 1080x1920, not '" + value + "'");
             options.size = *size;
@@ -98,9 +91,6 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     if (options.screenshot && !options.headless) return fault("--screenshot works with --headless only");
     if (!runLength.empty() && !options.headless)
         return fault(runLength + " works with --headless only: a window runs until it is closed");
-    // The runner replays on a 480 x 800 frame: another shape would lay the screens out otherwise.
-    if (options.record && options.size.width * 5 != options.size.height * 3)
-        return fault("--record needs a 3:5 size such as 480x800 or 960x1600, the runner's shape");
     return {options, {}};
 }
 

@@ -76,6 +76,8 @@ class GameRun {
         const std::optional<uint32_t> seed =
             options.record ? options.seed.value_or(clockSeed()) : options.seed;
         if (seed) board_seed::fixFirst(*engine_, *seed);
+        // The view first, as a phone's host makes it, so that a recording can say its frame.
+        engine_->director().setView(engine_->backend().createView("Pomelix"));
         if (recorder_) recorder_->begin(*engine_, *seed, options.withHost);
         if (engine_->loop().start(app_)) {
             started_ = true;

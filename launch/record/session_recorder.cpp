@@ -14,6 +14,7 @@
 #include "launch/record/session_dump.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
+#include "platform/app/render_view.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/settings_store.h"
@@ -188,6 +189,12 @@ void SessionRecorder::begin(px::Engine& engine, uint32_t firstSeed, bool withHos
     line("seed " + std::to_string(firstSeed));
     for (const auto& [key, value] : startSettings_)
         line("set " + key + " " + std::to_string(value));
+    // The frame the screens are laid out in: a replay takes the same, whatever size its own window or
+    // headless frame would have (a window shrunk to fit its display included).
+    if (const px::RenderView* view = engine.director().getView()) {
+        const px::Size frame = view->frameSize();
+        line("frame " + std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
+    }
     if (!withHost) line("host none");
     line("start boot");
     lastAt_ = 1; // where the replay's start leaves it

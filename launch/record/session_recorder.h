@@ -30,8 +30,9 @@ class SessionRecorder {
 
     // The host the game will talk to, seen by the recorder; before the engine is made.
     std::unique_ptr<px::StaticMethods> watchHost(std::unique_ptr<px::StaticMethods> host);
-    // With the engine made and before the start-up routine: fixes the boards' seeds at `firstSeed` and
-    // writes the head of the script (seed, settings, host, start); from then on input is recorded.
+    // With the engine and its view made, before the start-up routine: fixes the boards' seeds at `firstSeed`
+    // and writes the head of the script (seed, settings, frame, host, start); from then on input is
+    // recorded.
     void begin(px::Engine& engine, uint32_t firstSeed, bool withHost);
     // The host is about to report a watched video (it does so inside a step).
     void videoWatched();

@@ -30,7 +30,7 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.frames, 90);
     const auto recorded =
-        parseDesktopOptions({"--record", "r.sim", "--seed", "4294967295", "--size", "960x1600"});
+        parseDesktopOptions({"--record", "r.sim", "--seed", "4294967295", "--size", "1080x1920"});
     ASSERT_TRUE(recorded.options) << recorded.error;
     EXPECT_EQ(recorded.options->record, std::filesystem::path("r.sim"));
     EXPECT_EQ(recorded.options->seed, 4294967295u);
@@ -58,8 +58,8 @@ TEST(DesktopOptions, RefusesWhatItCannotUseWithAMessageNamingIt) {
         {{"--frames", "9"}, "--frames works with --headless only"},
         {{"--seed", "-1"}, "-1"},
         {{"--seed", "4294967296"}, "4294967296"},
-        {{"--record", "r.sim", "--size", "1080x1920"}, "3:5"},
-        {{"--replay", "r.sim"}, "--replay"},
+        {{"--size", "16385x800"}, "16385x800"},
+        {{"--replay", "r.sim"}, "pomelix-sim FILE"},
     };
     for (const auto& [args, named] : wrong) {
         const auto parsed = parseDesktopOptions(args);

@@ -74,6 +74,28 @@ TEST_F(RecordRoundTrip, AWindowSessionPlayedByMouseReplaysHeadlessToEveryRecorde
     EXPECT_EQ(replay.dump(replay.dumps.size() - 1)["dialogs"], nlohmann::json::array({"PauseLayer"}));
 }
 
+// No sound card and a window of another shape than 480:800 (600 x 960 lays the screens out 500 wide, as a
+// window shrunk to fit its display may): the menu's music, started again on the return from the level
+// select, and the host's ad places, which are fractions of that layout, replay headless as recorded.
+TEST_F(RecordRoundTrip, ASessionWithoutASoundCardInAnotherFrameReplaysInThatFrame) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    launch::DesktopOptions options;
+    options.size = {600, 960};
+    options.record = scratch("silent_frame.sim");
+    options.settingsFile = scratch("silent_frame_settings.txt");
+    sim_test::WindowDriver driver("wait 1.5\nclick btPlay\nwait 0.6\nback\nwait 0.6\nclick btPlay\nwait 0.6\n"
+                                  "back\nwait 0.5\nquit\n");
+    ASSERT_EQ(launch::runInWindow(options, POMELIX_CONTENT_DIR, [&driver] { driver.beforeStep(); }), 0);
+    EXPECT_TRUE(driver.problems().empty()) << driver.problems().front();
+
+    const std::string recording = readFile(*options.record);
+    EXPECT_EQ(countLines(recording, "frame 600x960"), 1u);
+    EXPECT_GE(countLines(recording, "expect "), 4u)
+        << "menu, level select, menu again, level select, the end";
+    const ScriptRun replay = runScript(recording, std::nullopt);
+    EXPECT_EQ(replay.status, 0) << (replay.errors.empty() ? "" : replay.errors.front());
+}
+
 // The recorder's handler adds where the run got to and why it stopped; what was written still replays,
 // also when the kill lands before the first frame has ended.
 TEST_F(RecordRoundTrip, AFatalSignalLeavesAFileThatReplaysAndSaysWhy) {

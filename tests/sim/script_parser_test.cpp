@@ -51,6 +51,12 @@ const BadLine kBadLines[] = {
     {"tap 10 inf", "tap: expected a coordinate, got \"inf\" (usage: tap X Y)"},
     {"key back", "key: expected an integer, got \"back\" (usage: key CODE)"},
     {"dump now", "dump: unexpected \"now\" (usage: dump)"},
+    {"frame 480", "frame: expected WIDTHxHEIGHT, each 1 to 16384, got \"480\" (usage: frame WxH)"},
+    {"frame 0x800", "frame: expected WIDTHxHEIGHT, each 1 to 16384, got \"0x800\" (usage: frame WxH)"},
+    {"frame 480x800x2",
+     "frame: expected WIDTHxHEIGHT, each 1 to 16384, got \"480x800x2\" (usage: frame WxH)"},
+    {"frame 16385x800",
+     "frame: expected WIDTHxHEIGHT, each 1 to 16384, got \"16385x800\" (usage: frame WxH)"},
 };
 
 class BadScriptLine : public testing::TestWithParam<BadLine> {};
@@ -89,6 +95,10 @@ TEST(ScriptLine, ArgumentsAreReadInOrder) {
     ASSERT_TRUE(piece.command) << piece.error;
     EXPECT_EQ(piece.command->cells, (std::vector<sim::Cell>{{8, 8}}));
     EXPECT_EQ(piece.command->numbers, (std::vector<double>{20, 5}));
+
+    const sim::ParsedLine frame = sim::parseLine("frame 1080x1920", 1);
+    ASSERT_TRUE(frame.command) << frame.error;
+    EXPECT_EQ(frame.command->numbers, (std::vector<double>{1080, 1920}));
 
     const sim::ParsedLine host = sim::parseLine("host none", 1);
     ASSERT_TRUE(host.command) << host.error;

@@ -30,13 +30,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--fast"}, "unknown option \"--fast\""},
         BadOptions{{"a.sim", "b.sim"}, "one script at most (got \"a.sim\" and \"b.sim\")"},
         BadOptions{{"--window"}, "--window needs a script file"},
+        BadOptions{{"--window", "--headless", "a.sim"}, "--window and --headless: one or the other"},
+        BadOptions{
+            {"--size", "1080"},
+            "--size needs WIDTHxHEIGHT in whole pixels (1 to 16384 each), such as 1080x1920, got \"1080\""},
         BadOptions{{"--window", "--seed", "3", "a.sim"},
                    "--window takes its seed and settings from the script: no --settings or --seed "
                    "with it"}));
 
 TEST(CommandLine, TakesEveryOptionAndTheScript) {
-    const auto parsed =
-        sim::parseOptions({"--seed", "4294967295", "--settings", "s.txt", "play.sim"}, POMELIX_CONTENT_DIR);
+    const auto parsed = sim::parseOptions(
+        {"--headless", "--seed", "4294967295", "--settings", "s.txt", "--size", "1080x1920", "play.sim"},
+        POMELIX_CONTENT_DIR);
     ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<sim::SimOptions>(parsed);
     EXPECT_EQ(options.seed, 4294967295u);
@@ -44,6 +49,7 @@ TEST(CommandLine, TakesEveryOptionAndTheScript) {
     EXPECT_EQ(options.script, std::filesystem::path("play.sim"));
     EXPECT_EQ(options.contentDir, std::filesystem::path(POMELIX_CONTENT_DIR));
     EXPECT_FALSE(options.window);
+    EXPECT_EQ(options.frame, (px::Size{1080, 1920}));
     const auto windowed = sim::parseOptions({"--window", "play.sim"}, POMELIX_CONTENT_DIR);
     ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(windowed)) << std::get<std::string>(windowed);
     EXPECT_TRUE(std::get<sim::SimOptions>(windowed).window);

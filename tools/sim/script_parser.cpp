@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/levels/level_tables.h"
+#include "launch/frame_size.h"
 
 namespace sim {
 namespace {
@@ -28,6 +29,7 @@ enum class Arg {
     Rest,    // the rest of the line, blanks included
     Step,    // a step count, 0 to 2^31 - 1
     Seed,    // 0 to 2^32 - 1
+    Frame,   // WIDTHxHEIGHT in whole pixels
 };
 
 struct Signature {
@@ -75,6 +77,7 @@ const std::vector<Signature>& signatures() {
         {"dump", "dump", {}, 0},
         {"at", "at STEP", {Arg::Step}, 1},
         {"seed", "seed N", {Arg::Seed}, 1},
+        {"frame", "frame WxH", {Arg::Frame}, 1},
         {"touch",
          "touch began|moved|ended|cancelled ID X Y",
          {Arg::Word, Arg::Int, Arg::Number, Arg::Number},
@@ -197,6 +200,14 @@ std::optional<std::string> readArg(Arg arg, std::string_view& rest, Command& com
         const auto seed = number<uint32_t>(token);
         if (!seed) return "expected a seed 0 to 4294967295, got " + quoted(token);
         command.numbers.push_back(*seed);
+        return std::nullopt;
+    }
+    case Arg::Frame: {
+        const auto frame = launch::parseFrameSize(token);
+        if (!frame)
+            return "expected WIDTHxHEIGHT, each 1 to " + std::to_string(launch::kMaxFrameSide) + ", got " +
+                   quoted(token);
+        command.numbers = {frame->width, frame->height};
         return std::nullopt;
     }
     case Arg::Word:

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return sim::kScriptMalformed;
     }
     const auto& options = std::get<sim::SimOptions>(parsed);
-    if (options.window) return sim::replayInWindow(*options.script, options.contentDir);
+    if (options.window) return sim::replayInWindow(*options.script, options.contentDir, options.frame);
     if (!options.script) return sim::runScenario(std::cin, std::cout, std::cerr, options);
     std::ifstream script(*options.script);
     std::error_code error;

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "launch/frame_size.h"
+
 namespace sim {
 namespace {
 
@@ -19,10 +21,11 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
                                                    const std::filesystem::path& defaultContent) {
     SimOptions options;
     options.contentDir = defaultContent;
+    bool headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue =
-            arg == "--content" || arg == "--settings" || arg == "--seed" || arg == "--fps";
+            arg == "--content" || arg == "--settings" || arg == "--seed" || arg == "--fps" || arg == "--size";
         if (takesValue && i + 1 == args.size()) return arg + " needs a value";
         if (arg == "--content") {
             options.contentDir = args[++i];
@@ -36,8 +39,17 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             if (!fps || *fps < 1 || *fps > 1000)
                 return "--fps needs a whole number of frames a second, 1 to 1000, got \"" + args[i] + "\"";
             options.framesPerSecond = *fps;
+        } else if (arg == "--size") {
+            const auto frame = launch::parseFrameSize(args[++i]);
+            if (!frame)
+                return "--size needs WIDTHxHEIGHT in whole pixels (1 to " +
+                       std::to_string(launch::kMaxFrameSide) + " each), such as 1080x1920, got \"" + args[i] +
+                       "\"";
+            options.frame = *frame;
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--headless") {
+            headless = true;
         } else if (arg.starts_with("-") && arg != "-") {
             return "unknown option \"" + arg + "\"";
         } else if (options.script) {
@@ -46,6 +58,7 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             options.script = arg;
         }
     }
+    if (options.window && headless) return "--window and --headless: one or the other";
     if (options.window && !options.script) return "--window needs a script file";
     if (options.window && (options.settingsFile || options.seed))
         return "--window takes its seed and settings from the script: no --settings or --seed with it";

@@ -12,6 +12,9 @@
 #include "content/levels/level_overrides.h"
 #include "host/host_table.h"
 #include "host/tarn_ad_sdk.h"
+#include "launch/content_set.h"
+#include "launch/design_size.h"
+#include "launch/frame_size.h"
 #include "launch/pomelix_app.h"
 #include "launch/record/board_dump.h"
 #include "launch/record/button_lookup.h"
@@ -23,6 +26,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_view.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/sdl/sdl_screenshot.h"
@@ -49,7 +53,7 @@ px::EngineOptions engineOptions(const SimOptions& options) {
     // Quiet and empty before the store loads, so that what it says about its file reaches the first dump.
     px::setLogEcho(false);
     px::takeLogLines();
-    auto backend = std::make_unique<px::HeadlessBackend>(kDesignSize, options.framesPerSecond);
+    auto backend = std::make_unique<px::HeadlessBackend>(options.frame, options.framesPerSecond);
     backend->setScreenshotHook(px::writeScreenshotPng);
     px::EngineOptions engine;
     engine.contentRoot = options.contentDir;
@@ -75,9 +79,9 @@ SimSession::SimSession(std::optional<uint32_t> seed, std::ostream& dumps)
 SimSession::~SimSession() = default;
 
 void SimSession::makeView() {
-    px::Director& director = engine_.director();
-    director.setView(engine_.backend().createView("Pomelix"));
-    director.setDesignResolution(kDesignSize, px::FitPolicy::ShowAll);
+    // No design resolution yet: until a start sets one, the visible size is the frame's, as the start-up
+    // routine must see it (the small-screen setting depends on it).
+    engine_.director().setView(engine_.backend().createView("Pomelix"));
     installRecordingHost();
 }
 
@@ -138,6 +142,7 @@ std::optional<std::string> SimSession::begin(const Command& command) {
         {"dump", &SimSession::dump},
         {"at", &SimSession::at},
         {"seed", &SimSession::seed},
+        {"frame", &SimSession::frame},
         {"touch", &SimSession::touch},
         {"expect", &SimSession::expect},
     };
@@ -165,11 +170,17 @@ SimSession::Result SimSession::start(const Command& command) {
     // A screen started over the pause dialog would otherwise run with every action stopped.
     engine_.director().resume();
     const StartScreen screen = *startScreenNamed(command.text);
+    started_ = true;
     if (screen == StartScreen::Boot) {
         app_ = std::make_unique<PomelixApp>();
         if (!app_->start()) return "the start-up routine failed";
     } else {
-        // Screens opened directly, after the sheets that the loading screen registers at launch.
+        // Screens opened directly, in the design size and pictures the start-up routine would choose for
+        // this frame, after the sheets that the loading screen registers at launch.
+        px::Director& director = engine_.director();
+        director.setDesignResolution(launch::fitDesignToFrame(director.getView()->frameSize()),
+                                     px::FitPolicy::ShowAll);
+        launch::useContentSetForFrame();
         loadSheetsOnce();
         px::Scene* scene = screen == StartScreen::Game   ? GameScene::createScene()
                            : screen == StartScreen::Menu ? MenuScene::createScene()
@@ -296,6 +307,22 @@ SimSession::Result SimSession::host(const Command& command) {
     }
     if (!recorder_) installRecordingHost();
     recorder_->setAnswer(command.text, static_cast<int>(command.numbers[0]));
+    return std::nullopt;
+}
+
+SimSession::Result SimSession::frame(const Command& command) {
+    const px::Size frame{float(command.numbers[0]), float(command.numbers[1])};
+    if (started_) return std::string("comes before the first start: a start lays the screens out");
+    if (!ownEngine_) {
+        // The window replay opened its window at this frame, unless the display had no room for it.
+        const px::Size window = engine_.director().getView()->frameSize();
+        if (!(window == frame))
+            px::log("The window's frame is %s, the script's %s: its expects may differ",
+                    launch::frameSizeText(window).c_str(), launch::frameSizeText(frame).c_str());
+        return std::nullopt;
+    }
+    auto pictures = std::make_shared<const px::ScreenshotHook>(px::writeScreenshotPng);
+    engine_.director().setView(std::make_unique<px::HeadlessView>(frame, std::move(pictures)));
     return std::nullopt;
 }
 

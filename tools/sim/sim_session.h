@@ -72,6 +72,7 @@ class SimSession {
     Result dump(const Command& command);
     Result at(const Command& command);
     Result seed(const Command& command);
+    Result frame(const Command& command);
     Result touch(const Command& command);
     Result expect(const Command& command);
 
@@ -95,6 +96,7 @@ class SimSession {
     std::vector<std::string> hostCalls_; // calls taken from a host before it was replaced
     Fingers fingers_;
     bool sheetsLoaded_ = false;
+    bool started_ = false; // a `start` has run: the frame is fixed from then on
 };
 
 } // namespace sim

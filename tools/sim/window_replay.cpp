@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "platform/app/application.h"
 #include "platform/app/director.h"
@@ -13,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tools/sim/scenario_run.h"
+#include "tools/sim/script_parser.h"
 #include "tools/sim/script_player.h"
 #include "tools/sim/sim_session.h"
 
@@ -46,14 +48,31 @@ class ReplayApp final : public px::Application {
     std::unique_ptr<ScriptPlayer> player_;
 };
 
+// The frame a `frame` line names before the first `start` (a recording's), else `otherwise`: the window
+// must be open at it before the script runs.
+px::Size scriptFrame(const std::string& text, px::Size otherwise) {
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto command = parseLine(line, ++number).command;
+        if (!command) continue;
+        if (command->name == "start") break;
+        if (command->name == "frame") return {float(command->numbers[0]), float(command->numbers[1])};
+    }
+    return otherwise;
+}
+
 } // namespace
 
-int replayInWindow(const std::filesystem::path& file, const std::filesystem::path& contentDir) {
-    std::ifstream script(file);
-    if (!script) {
+int replayInWindow(const std::filesystem::path& file, const std::filesystem::path& contentDir,
+                   px::Size frame) {
+    std::ifstream in(file);
+    if (!in) {
         px::log("Cannot read the replay \"%s\"", file.c_str());
         return kScriptMalformed;
     }
+    std::stringstream script;
+    script << in.rdbuf();
     px::SdlVideo video;
     if (!video.ready()) {
         px::log("SDL cannot start its video (%s)", video.error().c_str());
@@ -62,7 +81,8 @@ int replayInWindow(const std::filesystem::path& file, const std::filesystem::pat
     px::EngineOptions options;
     options.contentRoot = contentDir;
     // Memory settings: a replay starts from the script's and must not touch the player's progress.
-    options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{px::kPortraitSize, true, false});
+    options.backend = std::make_unique<px::SdlBackend>(
+        px::SdlBackendOptions{scriptFrame(script.str(), frame), true, false});
     px::Engine replaying(std::move(options));
     ReplayApp app(script);
     px::FrameLoop& loop = px::engine().loop();
