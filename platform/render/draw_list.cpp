@@ -1,18 +1,18 @@
-// Culling and batch counting of the frame's quads.
+// Quad bounds and batch counting of the frame's quads.
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
 
 namespace px {
 
-bool DrawList::overlaps(const DrawQuad& quad, const Rect& rect) {
+Rect quadBounds(const DrawQuad& quad) {
     float minX = quad.vertices[0].position.x, maxX = minX;
     float minY = quad.vertices[0].position.y, maxY = minY;
     for (const DrawVertex& v : quad.vertices) {
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
-    return maxX > rect.minX() && minX < rect.maxX() && maxY > rect.minY() && minY < rect.maxY();
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
 size_t DrawList::batchCount() const {

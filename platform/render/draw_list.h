@@ -31,6 +31,9 @@ struct DrawQuad {
     bool operator==(const DrawQuad&) const = default;
 };
 
+// The world rectangle a quad's corners span.
+Rect quadBounds(const DrawQuad& quad);
+
 class DrawList {
   public:
     void clear() { quads_.clear(); }
@@ -38,7 +41,7 @@ class DrawList {
     // and a paged screen keeps most of its pages off the screen.
     void setCullRect(std::optional<Rect> rect) { cull_ = rect; }
     void add(const DrawQuad& quad) {
-        if (!cull_ || overlaps(quad, *cull_)) quads_.push_back(quad);
+        if (!cull_ || overlaps(quadBounds(quad), *cull_)) quads_.push_back(quad);
     }
     const std::vector<DrawQuad>& quads() const { return quads_; }
     size_t size() const { return quads_.size(); }
@@ -48,7 +51,10 @@ class DrawList {
     size_t batchCount() const;
 
   private:
-    static bool overlaps(const DrawQuad& quad, const Rect& rect);
+    static bool overlaps(const Rect& bounds, const Rect& rect) {
+        return bounds.maxX() > rect.minX() && bounds.minX() < rect.maxX() && bounds.maxY() > rect.minY() &&
+               bounds.minY() < rect.maxY();
+    }
 
     std::vector<DrawQuad> quads_;
     std::optional<Rect> cull_;

@@ -54,6 +54,29 @@ bool copiesAsRectangle(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
            s.x <= t.x && s.y <= t.y;
 }
 
+// A textured quad that SDL's software renderer copies as a rectangle with a texel grid of another size.
+bool scaledCopy(const DrawQuad& quad, const PixelMapping& mapping) {
+    if (!quad.texture) return false;
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = mapping.toPixel(quad.vertices[i].position);
+        corners[i] = SDL_Vertex{{p.x, p.y}, {}, {quad.vertices[i].uv.x, quad.vertices[i].uv.y}};
+    }
+    if (!copiesAsRectangle(corners[3], corners[1], corners[2], corners[0])) return false;
+    const float texelsAcross =
+        (corners[1].tex_coord.x - corners[0].tex_coord.x) * float(quad.texture->width());
+    const float texelsUp = (corners[0].tex_coord.y - corners[3].tex_coord.y) * float(quad.texture->height());
+    const float across = corners[1].position.x - corners[0].position.x;
+    const float up = corners[0].position.y - corners[3].position.y;
+    return std::abs(across - texelsAcross) > 0.01f || std::abs(up - texelsUp) > 0.01f;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
 int piecesAlong(float length) {
     return std::max(1, int(std::ceil(length / kMaxSoftwarePiece)));
 }
@@ -74,6 +97,17 @@ PixelMapping PixelMapping::of(const Director& director) {
     return {viewport, director.getVisibleOrigin(), scale};
 }
 
+SDL_Rect PixelMapping::touchedPixels(const Rect& world) const {
+    const Vec2 a = toPixel({world.minX(), world.maxY()}), b = toPixel({world.maxX(), world.minY()});
+    const int x = int(std::floor(std::min(a.x, b.x))), y = int(std::floor(std::min(a.y, b.y)));
+    return {x, y, int(std::ceil(std::max(a.x, b.x))) - x, int(std::ceil(std::max(a.y, b.y))) - y};
+}
+
+SDL_Rect PixelMapping::coveringPixels(const Rect& world) const {
+    const SDL_Rect touched = touchedPixels(world);
+    return {touched.x - 1, touched.y - 1, touched.w + 2, touched.h + 2};
+}
+
 SdlQuadRenderer::SdlQuadRenderer(SDL_Renderer* renderer, SdlTextureStore::AfterUpload afterUpload)
     : renderer_(renderer), textures_(std::make_shared<SdlTextureStore>(renderer, afterUpload)) {
     SDL_RendererInfo info{};
@@ -87,20 +121,69 @@ void SdlQuadRenderer::draw(const DrawList& list, const PixelMapping& mapping) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect clip = clipRect(mapping.viewport);
-    SDL_RenderSetClipRect(renderer_, &clip);
-
-    const auto& quads = list.quads();
-    size_t runStart = 0;
-    for (size_t i = 0; i < quads.size(); ++i) {
-        if (!sameRun(quads[i], quads[runStart])) {
-            flush(quads[runStart]);
-            runStart = i;
-        }
-        append(quads[i], mapping);
-    }
-    if (!quads.empty()) flush(quads[runStart]);
+    drawQuads(list, mapping, clipRect(mapping.viewport));
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+long SdlQuadRenderer::drawAreas(const DrawList& list, const PixelMapping& mapping,
+                                const std::vector<SDL_Rect>& areas) {
+    drawCalls_ = 0;
+    long drawn = 0;
+    const SDL_Rect viewport = clipRect(mapping.viewport);
+    for (const SDL_Rect& area : splitLargeQuads_ ? wholeScaledCopies(list, mapping, areas) : areas) {
+        SDL_Rect clip{};
+        // The letterbox outside the viewport stays black from the last whole drawing.
+        if (!SDL_IntersectRect(&area, &viewport, &clip)) continue;
+        drawn += long(clip.w) * clip.h;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        drawQuads(list, mapping, clip);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return drawn;
+}
+
+std::vector<SDL_Rect> SdlQuadRenderer::wholeScaledCopies(const DrawList& list, const PixelMapping& mapping,
+                                                         std::vector<SDL_Rect> areas) const {
+    std::vector<SDL_Rect> scaled;
+    for (const DrawQuad& quad : list.quads())
+        if (scaledCopy(quad, mapping)) scaled.push_back(mapping.touchedPixels(quadBounds(quad)));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (SDL_Rect& area : areas)
+            for (const SDL_Rect& picture : scaled)
+                if (SDL_HasIntersection(&area, &picture)) {
+                    const SDL_Rect both = unite(area, picture);
+                    if (!SDL_RectEquals(&both, &area)) area = both, grew = true;
+                }
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b)
+                if (SDL_HasIntersection(&areas[a], &areas[b])) {
+                    areas[a] = unite(areas[a], areas[b]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(b));
+                    grew = true;
+                    b = a;
+                }
+    }
+    return areas;
+}
+
+void SdlQuadRenderer::drawQuads(const DrawList& list, const PixelMapping& mapping, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const DrawQuad* runStart = nullptr;
+    for (const DrawQuad& quad : list.quads()) {
+        const SDL_Rect reach = mapping.coveringPixels(quadBounds(quad));
+        if (!SDL_HasIntersection(&reach, &clip)) continue;
+        if (runStart && !sameRun(quad, *runStart)) {
+            flush(*runStart);
+            runStart = nullptr;
+        }
+        if (!runStart) runStart = &quad;
+        append(quad, mapping);
+    }
+    if (runStart) flush(*runStart);
 }
 
 void SdlQuadRenderer::append(const DrawQuad& quad, const PixelMapping& mapping) {

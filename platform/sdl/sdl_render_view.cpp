@@ -51,8 +51,8 @@ std::unique_ptr<SdlRenderView> SdlRenderView::open(const std::string& title, int
 
 SdlRenderView::SdlRenderView(SdlWindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)),
-      quads_(
-          std::make_unique<SdlQuadRenderer>(renderer_.get(), SdlTextureStore::AfterUpload::ReleasePixels)) {}
+      quads_(std::make_unique<SdlQuadRenderer>(renderer_.get(), SdlTextureStore::AfterUpload::ReleasePixels)),
+      kept_(std::make_unique<SdlKeptFrame>(renderer_.get(), *quads_)) {}
 
 SdlRenderView::~SdlRenderView() = default;
 
@@ -76,7 +76,13 @@ void SdlRenderView::present(const DrawList& list, const Director& director) {
         texturesSeen_ = loaded.storedCount();
         loaded.forEachTexture([this](Texture& texture) { quads_->prepare(texture); });
     }
-    quads_->draw(list, PixelMapping::of(director));
+    // Into the kept picture, where only what changed is drawn again; straight on the window when the
+    // renderer cannot keep one.
+    const PixelMapping mapping = PixelMapping::of(director);
+    if (kept_->update(list, mapping))
+        kept_->show();
+    else
+        quads_->draw(list, mapping);
     SDL_RenderPresent(renderer_.get());
 }
 

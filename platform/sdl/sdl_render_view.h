@@ -6,6 +6,7 @@
 
 #include "platform/app/render_view.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_kept_frame.h"
 #include "platform/sdl/sdl_quad_renderer.h"
 
 namespace px {
@@ -25,12 +26,14 @@ class SdlRenderView final : public RenderView {
     Size windowSize() const;
     uint32_t windowId() const { return SDL_GetWindowID(window_.get()); }
     size_t lastDrawCalls() const { return quads_->lastDrawCalls(); }
+    long lastDrawnPixels() const { return kept_->lastDrawnPixels(); }
 
   private:
     SdlWindowPtr window_;
     SdlRendererPtr renderer_;
     uint64_t texturesSeen_ = 0;              // the texture cache's stored count at the last upload pass
-    std::unique_ptr<SdlQuadRenderer> quads_; // declared last: its textures go before the renderer
+    std::unique_ptr<SdlQuadRenderer> quads_; // declared after the renderer: its textures go first
+    std::unique_ptr<SdlKeptFrame> kept_;
 };
 
 } // namespace px
