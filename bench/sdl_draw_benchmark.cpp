@@ -2,10 +2,11 @@
 // upright sprite (tint, fade and blend set per sprite), SDL_RenderGeometry only for a turned one,
 // SDL_RenderFillRectF for solid layers. Two scenes: 400 sprites from two atlases (one in four turned), and
 // a board at play (a held link, then the booster chain it sets off), recorded frame by frame from the
-// real game. On SDL's software renderer and on its OpenGL renderer (a hidden window; skipped without a
-// display). Engine and bare loop run in alternating blocks of frames, in process CPU time (a GL driver's
-// threads included); each repetition's engine / bare ratio is reported as min, median and max.
-// Usage: sdl_draw_bench [REPETITIONS [FRAMES_PER_BLOCK]]
+// real game. Then the menu and a board at rest with a pulsing booster: the kept picture, redrawn only where
+// it changed, against drawing each frame whole. On SDL's software renderer and on its OpenGL renderer (a
+// hidden window; skipped without a display). Engine and bare loop run in alternating blocks of frames, in
+// process CPU time (a GL driver's threads included); each repetition's engine / bare ratio is reported as
+// min, median and max. Usage: sdl_draw_bench [REPETITIONS [FRAMES_PER_BLOCK]]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,8 @@
 
 #include <SDL.h>
 
+#include "board/fruit_mode.h"
+#include "board/game_scene.h"
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/app/frame_loop.h"
@@ -29,6 +32,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/scene/sprite_frame.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_kept_frame.h"
 #include "platform/sdl/sdl_quad_renderer.h"
 #include "tools/sim/script_parser.h"
 #include "tools/sim/sim_session.h"
@@ -39,6 +43,8 @@ constexpr int kSprites = 400;
 constexpr int kAtlasSide = 256;
 constexpr int kCell = 64;
 constexpr double kTarget = 1.2;
+// A screen at rest but for a small animation, against drawing it whole each frame.
+constexpr double kRestTarget = 0.25;
 
 double cpuSeconds() {
     timespec t{};
@@ -116,9 +122,22 @@ class BoardScene {
         held_ = {"held link", record(60), &director};
         run("up");
         chain_ = {"booster chain", record(150), &director};
+        // Screens at rest but for a small animation: the menu's breathing Play button, and level 1 at rest
+        // with a pulsing line booster.
+        for (const char* line : {"start menu", "wait 1"})
+            run(line);
+        menu_ = {"menu at rest", record(120), &director};
+        for (const char* line : {"set PomelixCurrentLevel 1", "start game", "settle"})
+            run(line);
+        auto* board = dynamic_cast<GameScene*>(director.getRunningScene()->getChildren().front().get());
+        if (board && board->pieces[2][2]) board->pieces[2][2]->SetDaoJu(DaoJuHeng, false);
+        run("wait 1");
+        rest_ = {"board at rest", record(120), &director};
     }
     const Frames& held() const { return held_; }
     const Frames& chain() const { return chain_; }
+    const Frames& menu() const { return menu_; }
+    const Frames& rest() const { return rest_; }
 
   private:
     void run(const std::string& line) {
@@ -141,7 +160,7 @@ class BoardScene {
     std::map<const px::Texture*, px::RefPtr<px::Texture>> textures_;
     std::ostringstream dumps_;
     std::unique_ptr<sim::SimSession> session_;
-    Frames held_, chain_;
+    Frames held_, chain_, menu_, rest_;
 };
 
 bool upright(const px::DrawQuad& q) {
@@ -167,6 +186,12 @@ class Target {
 
     void engineFrame(const px::DrawList& list, const px::PixelMapping& mapping) {
         quads_.draw(list, mapping);
+        finish();
+    }
+
+    // What the window does: only the changed areas drawn into the kept picture, then the picture shown.
+    void keptFrame(const px::DrawList& list, const px::PixelMapping& mapping) {
+        if (kept_.update(list, mapping)) kept_.show();
         finish();
     }
 
@@ -245,6 +270,7 @@ class Target {
     void (*glFinish_)() = nullptr;
     std::map<const px::Texture*, px::SdlTexturePtr> bare_; // declared before quads_: both die first
     px::SdlQuadRenderer quads_;
+    px::SdlKeptFrame kept_{renderer_, quads_};
 };
 
 double quantile(std::vector<double> values, double q) {
@@ -264,11 +290,12 @@ double perFrame(const Frames& frames, size_t& next, int count,
     return (cpuSeconds() - start) / count;
 }
 
+using DrawFn = std::function<void(const px::DrawList&)>;
+
 // Alternating blocks, the order swapped every repetition so that a drift of the machine hits both alike.
-bool compare(Target& target, const Frames& frames, int repetitions, int count) {
-    const px::PixelMapping mapping = px::PixelMapping::of(*frames.director);
-    const auto ours = [&](const px::DrawList& l) { target.engineFrame(l, mapping); };
-    const auto theirs = [&](const px::DrawList& l) { target.bareFrame(l, mapping); };
+bool compare(const std::string& target, const Frames& frames, int repetitions, int count,
+             const char* oursName, const DrawFn& ours, const char* theirsName, const DrawFn& theirs,
+             double limit) {
     for (const px::DrawList& list : frames.lists) // uploads, caches and the driver's first-use work
         ours(list), theirs(list);
     std::vector<double> ratios, engine, bare;
@@ -289,15 +316,37 @@ bool compare(Target& target, const Frames& frames, int repetitions, int count) {
         slowest = std::max(slowest, cpuSeconds() - start);
     }
     const double median = quantile(ratios, 0.5);
-    std::printf("%-9s %-13s engine min %6.2f median %6.2f ms/frame (slowest frame %6.2f), bare min %6.2f "
+    std::printf("%-9s %-13s %s min %6.2f median %6.2f ms/frame (slowest frame %6.2f), %s min %6.2f "
                 "median %6.2f ms/frame\n",
-                target.name().c_str(), frames.name.c_str(), quantile(engine, 0), quantile(engine, 0.5),
-                slowest * 1e3, quantile(bare, 0), quantile(bare, 0.5));
-    std::printf("%-9s %-13s engine / bare over %d interleaved repetitions of %d frames: min %.3f  median "
-                "%.3f  max %.3f  (target: median at most %.1f) %s\n",
-                target.name().c_str(), frames.name.c_str(), repetitions, count, quantile(ratios, 0), median,
-                quantile(ratios, 1), kTarget, median <= kTarget ? "ok" : "OVER");
-    return median <= kTarget;
+                target.c_str(), frames.name.c_str(), oursName, quantile(engine, 0), quantile(engine, 0.5),
+                slowest * 1e3, theirsName, quantile(bare, 0), quantile(bare, 0.5));
+    std::printf("%-9s %-13s %s / %s over %d interleaved repetitions of %d frames: min %.3f  median "
+                "%.3f  max %.3f  (target: median at most %.2f) %s\n",
+                target.c_str(), frames.name.c_str(), oursName, theirsName, repetitions, count,
+                quantile(ratios, 0), median, quantile(ratios, 1), limit, median <= limit ? "ok" : "OVER");
+    return median <= limit;
+}
+
+// The engine against the bare loop on the screens at play; at rest, the kept picture against drawing
+// every frame whole.
+bool compareAll(Target& target, const BoardScene& board, const SpriteScene& sprites, int repetitions,
+                int count) {
+    bool within = true;
+    for (const Frames* frames : {&sprites.frames(), &board.held(), &board.chain()}) {
+        const px::PixelMapping mapping = px::PixelMapping::of(*frames->director);
+        within &= compare(
+            target.name(), *frames, repetitions, count, "engine",
+            [&](const px::DrawList& l) { target.engineFrame(l, mapping); }, "bare",
+            [&](const px::DrawList& l) { target.bareFrame(l, mapping); }, kTarget);
+    }
+    for (const Frames* frames : {&board.menu(), &board.rest()}) {
+        const px::PixelMapping mapping = px::PixelMapping::of(*frames->director);
+        within &= compare(
+            target.name(), *frames, repetitions, count, "kept",
+            [&](const px::DrawList& l) { target.keptFrame(l, mapping); }, "whole",
+            [&](const px::DrawList& l) { target.engineFrame(l, mapping); }, kRestTarget);
+    }
+    return within;
 }
 
 } // namespace
@@ -311,14 +360,12 @@ int main(int argc, char** argv) {
     {
         BoardScene board;
         SpriteScene sprites;
-        const Frames* scenes[] = {&sprites.frames(), &board.held(), &board.chain()};
         {
             px::SdlSurfacePtr surface(
                 SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32));
             px::SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
             Target software("software", renderer.get(), false);
-            for (const Frames* scene : scenes)
-                allWithin &= compare(software, *scene, repetitions, count);
+            allWithin &= compareAll(software, board, sprites, repetitions, count);
         }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         px::SdlWindowPtr window(
@@ -328,8 +375,7 @@ int main(int argc, char** argv) {
         SDL_RendererInfo info{};
         if (gl && SDL_GetRendererInfo(gl.get(), &info) == 0 && std::string(info.name) == "opengl") {
             Target opengl("opengl", gl.get(), true);
-            for (const Frames* scene : scenes)
-                allWithin &= compare(opengl, *scene, repetitions, count);
+            allWithin &= compareAll(opengl, board, sprites, repetitions, count);
         } else {
             std::printf(
                 "opengl    skipped: no OpenGL renderer here (%s); run under a display, e.g. xvfb-run\n",
