@@ -127,7 +127,7 @@ TEST_P(GoalCounters, RowsAreCentredOnTopBarAndPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoalCounters,
-                         ::testing::Values(CounterCase{3, {237}, {135}},
+                         ::testing::Values(CounterCase{6, {237}, {135}},
                                            CounterCase{10, {201, 237, 273}, {45, 135, 225}},
                                            CounterCase{2, {}, {}})); // score goal: no counters
 

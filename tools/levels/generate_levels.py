@@ -10,7 +10,8 @@ content/level/levtiles.png; the same script always writes the same bytes. To loo
 
     python3 tools/levels/generate_levels.py --show 9 25 165
 
-and `--check` only compares: it exits with 1 and names the files when the committed ones are stale.
+and `--check` only compares: it exits with 1 and names the files when the committed ones are stale;
+`--timed` prints the timed levels.
 
 Each level is a shape (a picture of cells), obstacle patterns laid over it and a goal set; the plan below
 introduces one mechanic at a time and ramps moves, kinds and counts with an easier level now and then.
@@ -79,7 +80,8 @@ TUTORIAL = ["BCBBC", "CAAAC", "BCCCB", "AABAA", "ABACA"]
 TUTORIAL_CODES = {"A": CODE["Plain"], "B": CODE["SecondKind"], "C": CODE["ThirdKind"]}
 TUTORIAL_ORIGIN = (2, 2)  # column and row of the picture's bottom-left cell
 
-TIMED_LEVELS = [8, 16, 23, 29, 36, 42, 49, 55, 62, 68, 75, 81, 88, 95, 102, 109, 116, 123, 131, 139, 147, 156,
+# Level 3 brings the clock on a plain score goal before level 8 asks for more against it.
+TIMED_LEVELS = [3, 8, 16, 29, 36, 42, 49, 55, 62, 68, 75, 81, 88, 95, 102, 109, 116, 123, 131, 139, 147, 156,
                 165, 173]
 
 # Shapes, top row first: "o" a cell, "_" an invisible placeholder, "." no cell. Placeholders only ever
@@ -287,6 +289,14 @@ def board_fault(codes):
     return None
 
 
+def missing_obstacle(codes, goals):
+    """An obstacle goal whose obstacle the board lacks (mud laid over land takes its place)."""
+    found = set(codes.values())
+    wanted = {LAND: {c for (land, _), c in OBSTACLE_CODE.items() if land},
+              ICE: ICE_CODES, MUD_GOAL: {MUD}}
+    return next((t for t, _ in goals if t in wanted and not found & wanted[t]), None)
+
+
 def make_board(shape, layers, collectibles):
     board = Board(shape)
     for kind, pattern, hits in layers:
@@ -296,6 +306,33 @@ def make_board(shape, layers, collectibles):
     return board.final_codes()
 
 
+# Obstacle patterns from sparse to dense, for levels whose obstacles alone are the goals and that the fewest
+# moves cannot make hard enough.
+DENSER = ["posts", "midpair", "studs", "lowcore", "core", "sides", "core4", "bands", "halo", "checker", "all"]
+
+
+def tuned_board(n, shape, layers, collectibles):
+    """The board with the obstacles' measured tuning: hits down to one or up to two where the limit alone
+    could not bring the level to the curve, patterns denser where two hits were not enough."""
+    tuning = TUNING.get(n, {})
+    if tuning.get("one_hit"):
+        layers = [(kind, pattern, 1) for kind, pattern, _ in layers]
+    if tuning.get("two_hit"):
+        layers = [(kind, pattern, 2 if kind != "mud" else 1) for kind, pattern, _ in layers]
+    return denser_board(shape, layers, collectibles, tuning.get("dense", 0))
+
+
+def denser_board(shape, layers, collectibles, steps):
+    """The board with each obstacle pattern `steps` places denser, or as dense as stays playable."""
+    for k in range(steps, -1, -1):
+        moved = [(kind, DENSER[min(len(DENSER) - 1, DENSER.index(pattern) + k)] if pattern in DENSER else pattern,
+                  hits) for kind, pattern, hits in layers]
+        codes = make_board(shape, moved, collectibles)
+        if not board_fault(codes) or k == 0:
+            return codes
+    return codes
+
+
 # --- the plan ------------------------------------------------------------------------------------------
 
 # What the early levels bring, one mechanic at a time:
@@ -303,15 +340,15 @@ def make_board(shape, layers, collectibles):
 # A score of 0 is sized from the star scale; None marks a fixed entry whose board alone is designed here.
 EARLY = {
     2: (22, 3, [(SCORE, 0)], "square6", [], 0),
-    3: (20, 3, [(1, 25)], "diamond", [], 0),
-    4: (22, 3, [(1, 20), (2, 20)], "octagon", [], 0),
+    3: (90, 3, [(SCORE, 0)], "hexagon", [], 0),
+    4: (22, 5, [(1, 20), (2, 20)], "octagon", [], 0),
     5: (22, 3, [(LAND, 0)], "square7", [("land", "core4", 1)], 0),
-    6: (24, 4, [(LAND, 0)], "cross", [("land", "core", 2), ("land", "halo", 1)], 0),
+    6: (28, 3, [(COLLECT, 2)], "towers", [], 1),
     7: (25, 3, [(SCORE, 0)], "hourglass", [], 0),
     8: (None, None, None, "square7", [("land", "band", 1), ("land", "bottom", 1)], 0),
     9: (None, None, None, "square5", [("land", "bottom", 1)], 1),
     10: (None, None, None, "square8", [], 0),
-    11: (28, 4, [(COLLECT, 2)], "towers", [], 1),
+    11: (28, 4, [(COLLECT, 2)], "octagon", [], 1),
     12: (24, 4, [(SCORE, 0)], "cup", [], 0),
     13: (26, 4, [(LAND, 0)], "ring", [("land", "checker", 1)], 0),
     14: (25, 4, [(1, 35), (2, 35)], "heart", [], 0),
@@ -321,20 +358,49 @@ EARLY = {
     18: (26, 4, [(ICE, 0)], "cross", [("ice", "core", 2), ("ice", "posts", 1)], 0),
     19: (24, 4, [(COLLECT, 2), (1, 25)], "arch", [], 1),
     20: (28, 4, [(LAND, 0), (ICE, 0)], "square8", [("land", "halo", 1), ("ice", "core", 1)], 0),
-    21: (30, 3, [(SCORE, 0)], "hourglass", [], 0),
-    22: (26, 4, [(LAND, 0), (ICE, 0)], "ring", [("land", "border", 2), ("ice", "posts", 1)], 0),
-    23: (90, 4, [(1, 40), (2, 40)], "wide8", [], 0),
+    21: (30, 3, [(SCORE, 0)], "vase", [], 0),
+    22: (26, 4, [(LAND, 0), (ICE, 0)], "ring", [("land", "border", 2), ("ice", "posts", 2)], 0),
+    23: (26, 4, [(1, 35), (2, 35)], "wide8", [], 0),
     24: (25, 4, [(COLLECT, 3), (ICE, 0)], "towers", [("ice", "lowcore", 1)], 1),
     25: (26, 4, [(MUD_GOAL, 0)], "square7", [("mud", "posts", 1)], 0),
     26: (25, 4, [(MUD_GOAL, 0), (1, 30)], "diamond", [("mud", "studs", 1)], 0),
-    27: (24, 4, [(LAND, 0), (MUD_GOAL, 0)], "octagon", [("land", "bottom", 1), ("mud", "midpair", 1)], 0),
+    27: (26, 4, [(LAND, 0), (ICE, 0)], "octagon", [("land", "core4", 1), ("ice", "core", 1)], 0),
     28: (26, 5, [(1, 25), (2, 25), (3, 25)], "cross", [], 0),
     29: (100, 4, [(LAND, 0)], "heart", [("land", "all", 1)], 0),
-    30: (27, 4, [(ICE, 0)], "square8", [("land", "core4", 1), ("ice", "core", 2)], 0),
+    30: (27, 4, [(LAND, 0), (MUD_GOAL, 0)], "square8", [("land", "bottom", 1), ("mud", "midpair", 1)], 0),
 }
 
-# From level 31 on each ten levels cycle through these themes; the obstacle menus grow with the level.
+# From level 31 on each ten levels hold these themes once each, in an order drawn anew for every ten, so no
+# goal type comes round at a fixed place; the obstacle menus grow with the level.
 THEMES = ["fruit", "land", "ice", "collect", "mud", "breather", "mixed", "collect_fruit", "frozen", "triple"]
+PLAIN_OBSTACLES_FROM = 51  # obstacles that are not goals first stand in the way on this level
+SIX_KINDS_FROM = 121
+# Levels just after a planned peak, where a mechanic's first appearance is gentlest: these themes there.
+FIRST_THEMES = {PLAIN_OBSTACLES_FROM: "fruit", SIX_KINDS_FROM: "fruit"}
+
+
+def theme_plan():
+    """The theme of every level from 31 on: a peak (a level ending in 0) never a breather, the level after a
+    peak never the triple goal, and no theme twice in a row across two tens."""
+    plan = {}
+    for first in range(31, LEVELS + 1, 10):
+        lcg = Lcg(7919 * first)
+        while True:
+            order = list(THEMES)
+            for i in range(len(order) - 1, 0, -1):
+                j = lcg.below(i + 1)
+                order[i], order[j] = order[j], order[i]
+            for level, theme in FIRST_THEMES.items():
+                if first <= level < first + 10:
+                    k = order.index(theme)
+                    order[k], order[level - first] = order[level - first], order[k]
+            fits = (order[0] != "triple" and order[-1] != "breather"
+                    and plan.get(first - 1) != order[0]
+                    and all(FIRST_THEMES.get(first + k, theme) == theme for k, theme in enumerate(order)))
+            if fits:
+                break
+        plan.update({first + k: theme for k, theme in enumerate(order)})
+    return plan
 
 
 def moves_for(n, theme, lcg):
@@ -348,7 +414,7 @@ def kinds_for(n, theme):
         return 3 if n < 110 else 4
     if n < 60:
         return 4 if theme != "triple" else 5
-    if n < 120:
+    if n < SIX_KINDS_FROM:
         return 5 if theme not in ("collect", "frozen") else 4
     return 6 if theme in ("triple", "fruit", "mixed") else 5
 
@@ -390,25 +456,32 @@ def obstacles_for(theme, n, lcg):
         return layers, goals
     if theme == "frozen":
         return [("land", "all", land_hits), ice], [(LAND, 0), (ICE, 0)]
-    if theme in ("collect", "fruit") and n >= 50 and lcg.below(2):
+    if theme in ("collect", "fruit") and (n == PLAIN_OBSTACLES_FROM or (n > PLAIN_OBSTACLES_FROM and lcg.below(2))):
         return [lcg.pick([ice, mud])], []  # plain obstacles in the way, not goals
     return [], []
 
 
-def themed_level(n, lcg):
-    theme = THEMES[(n - 31) % len(THEMES)]
+# On the clock, counted goals ask a slow player for twice the links a fast one makes; obstacles and scores
+# depend less on the pace, so timed levels clear obstacles instead.
+CLOCK_THEMES = ["land", "ice", "mud", "mixed"]
+
+
+def themed_level(n, theme, lcg, taken):
     timed = n in TIMED_LEVELS
-    if timed and theme in ("collect", "collect_fruit"):
-        theme = "fruit"
+    drawn = "fruit" if timed and theme in ("collect", "collect_fruit") else theme
+    if timed and theme in ("collect", "collect_fruit", "fruit", "triple"):
+        theme = CLOCK_THEMES[n % len(CLOCK_THEMES)]
     moves = moves_for(n, theme, lcg)
     kinds = kinds_for(n, theme)
-    layers, goals = obstacles_for(theme, n, lcg)
+    layers, goals = obstacles_for(drawn, n, lcg)
+    if theme != drawn:  # its own draws, so the levels after it keep theirs
+        layers, goals = obstacles_for(theme, n, Lcg(n))
     collectibles = 0
     if theme in ("collect", "collect_fruit"):
         wanted = min(5, 2 + n // 50 + lcg.below(2))
         collectibles = 1  # the refill counts the one on the board as its first
         goals = [(COLLECT, wanted)] + goals
-    if theme in ("fruit", "collect_fruit", "triple") or (theme == "land" and n % 3 == 0):
+    if theme in ("fruit", "collect_fruit", "triple") or (theme == "land" and n % 3 == 0 and not timed):
         count = {"fruit": 1 + n % 2, "collect_fruit": 1, "triple": 3, "land": 1}[theme]
         share = 0.6 if goals else 1.0
         goals = goals + fruit_goals(n, moves, kinds, count, share)
@@ -416,9 +489,11 @@ def themed_level(n, lcg):
         goals = [(SCORE, 0)]  # sized with the star scale below
     if timed:
         moves = min(150, 60 + 10 * ((n * 3) % 10))
-    # The first shape in the rotation that takes these obstacles and stays playable.
+    # The first shape in the rotation that takes these obstacles, stays playable and gives a board that no
+    # earlier level plays with the same goals.
     shapes = [SHAPE_ORDER[(n * 7 + step) % len(SHAPE_ORDER)] for step in range(len(SHAPE_ORDER))]
-    shape = next(name for name in shapes if not board_fault(make_board(name, layers, collectibles)))
+    shape = next(name for name in shapes if not board_fault(codes := tuned_board(n, name, layers, collectibles))
+                 and missing_obstacle(codes, goals) is None and (layout_text(codes), goal_types(goals)) not in taken)
     return moves, kinds, goals, shape, layers, collectibles
 
 
@@ -430,7 +505,7 @@ def star_scale(n, moves, timed):
 
 def tuned(n, moves, goals, scale):
     """The plan's level with its measured tuning (level_tuning.py, written by tune_levels.py): the limit,
-    a factor on the counted goals and the star scale."""
+    a factor on the counted goals and the star scale (fewer kinds and obstacle hits are applied elsewhere)."""
     tuning = TUNING.get(n, {})
     factor = tuning.get("goals", 1.0)
 
@@ -450,9 +525,24 @@ def level_entry(n, moves, kinds, goals, scale):
     return f"{n}^{moves}#{kinds}|{','.join(f'{t}:{c}' for t, c in goals)}@{scale}"
 
 
+def entry_goals(entry):
+    """The (type, count) goals of a level entry N^M#K|G@S."""
+    return [tuple(int(part) for part in goal.split(":")) for goal in entry.split("|")[1].split("@")[0].split(",")]
+
+
+def limit_of(entry):
+    return int(entry.split("^")[1].split("#")[0])
+
+
+def goal_types(goals):
+    return tuple(sorted(t for t, _ in goals))
+
+
 def build_levels():
     lcg = Lcg(20240611)
+    themes = theme_plan()
     data, tiles = [], []
+    taken = set()  # (layout, goal types) of the levels so far
     for n in range(1, LEVELS + 1):
         if n == 1:
             data.append(FIXED_ENTRIES[1])
@@ -461,22 +551,27 @@ def build_levels():
         if n in EARLY:
             moves, kinds, goals, shape, layers, collectibles = EARLY[n]
         else:
-            moves, kinds, goals, shape, layers, collectibles = themed_level(n, lcg)
-        if TUNING.get(n, {}).get("one_hit"):  # the limit alone could not bring the level to the curve
-            layers = [(kind, pattern, 1) for kind, pattern, _ in layers]
-        codes = make_board(shape, layers, collectibles)
+            moves, kinds, goals, shape, layers, collectibles = themed_level(n, themes[n], lcg, taken)
+        codes = tuned_board(n, shape, layers, collectibles)
         if fault := board_fault(codes):
             sys.exit(f"level {n}: {fault}")
+        if n not in FIXED_ENTRIES and (goal := missing_obstacle(codes, goals)) is not None:
+            sys.exit(f"level {n}: goal type {goal} without its obstacle on the board")
         tiles.append(layout_text(codes))
         if n in FIXED_ENTRIES:
             data.append(FIXED_ENTRIES[n])
+            taken.add((tiles[-1], goal_types(entry_goals(data[-1]))))
             continue
         scale = star_scale(n, moves, moves > 59)
         if n == SPRINT_LEVEL:  # few moves, few kinds, a big board
             moves, kinds, goals, scale = 9, 3, [(SCORE, 0)], 2200
         goals = [(t, c or round_to(scale * 0.82, 100)) if t == SCORE else (t, c) for t, c in goals]
         moves, goals, scale = tuned(n, moves, goals, scale)
+        kinds = max(3, kinds - TUNING.get(n, {}).get("fewer_kinds", 0))
         data.append(level_entry(n, moves, kinds, goals, scale))
+        if (tiles[-1], goal_types(goals)) in taken:
+            sys.exit(f"level {n}: an earlier level has the same board and goals")
+        taken.add((tiles[-1], goal_types(goals)))
     return data, tiles
 
 
@@ -555,8 +650,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--show", type=int, nargs="+", metavar="LEVEL", help="print boards instead of writing")
     parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
+    parser.add_argument("--timed", action="store_true", help="print the timed levels as 3,8,16,...")
     args = parser.parse_args()
     data, tiles = build_levels()
+    if args.timed:
+        print(",".join(str(n) for n in range(1, LEVELS + 1) if limit_of(data[n - 1]) > 59))
+        return
     if args.show:
         for level in args.show:
             print(data[level - 1])
