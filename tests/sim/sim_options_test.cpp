@@ -55,6 +55,15 @@ TEST(CommandLine, TakesEveryOptionAndTheScript) {
     EXPECT_TRUE(std::get<sim::SimOptions>(windowed).window);
 }
 
+TEST(CommandLine, HelpIsAFlagWhereverItStands) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--seed", "3", "--help", "a.sim"}}) {
+        const auto parsed = sim::parseOptions(args, POMELIX_CONTENT_DIR);
+        ASSERT_TRUE(std::holds_alternative<sim::SimOptions>(parsed)) << args[0];
+        EXPECT_TRUE(std::get<sim::SimOptions>(parsed).help) << args[0];
+    }
+}
+
 TEST(CommandLine, ADashOrNothingMeansStandardInput) {
     for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
         const auto parsed = sim::parseOptions(args, POMELIX_CONTENT_DIR);

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         return sim::kScriptMalformed;
     }
     const auto& options = std::get<sim::SimOptions>(parsed);
+    if (options.help) {
+        std::cout << sim::kUsage;
+        return 0;
+    }
     if (options.window) return sim::replayInWindow(*options.script, options.contentDir, options.frame);
     if (!options.script) return sim::runScenario(std::cin, std::cout, std::cerr, options);
     std::ifstream script(*options.script);

@@ -50,6 +50,8 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             options.window = true;
         } else if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else if (arg.starts_with("-") && arg != "-") {
             return "unknown option \"" + arg + "\"";
         } else if (options.script) {
@@ -58,6 +60,7 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
             options.script = arg;
         }
     }
+    if (options.help) return options;
     if (options.window && headless) return "--window and --headless: one or the other";
     if (options.window && !options.script) return "--window needs a script file";
     if (options.window && (options.settingsFile || options.seed))

@@ -23,6 +23,7 @@ struct SimOptions {
     // The frame the game lays out in (headless: its pixels); a script's `frame` line, as every recording
     // has, sets it instead.
     px::Size frame = px::kPortraitSize;
+    bool help = false; // --help: the usage and nothing else
 };
 
 // The options, or the message for a bad command line. defaultContent is used without --content.
@@ -30,8 +31,8 @@ std::variant<SimOptions, std::string> parseOptions(const std::vector<std::string
                                                    const std::filesystem::path& defaultContent);
 
 inline constexpr const char* kUsage =
-    "usage: pomelix-sim [--headless] [--content DIR] [--settings FILE] [--seed N] [--fps N] [--size WxH]\n"
-    "                   [SCRIPT]\n"
+    "usage: pomelix-sim [--help] [--headless] [--content DIR] [--settings FILE] [--seed N] [--fps N]\n"
+    "                   [--size WxH] [SCRIPT]\n"
     "       pomelix-sim --window [--content DIR] [--size WxH] SCRIPT\n"
     "Reads scenario commands from SCRIPT (or standard input) and prints one JSON line per dump, headless\n"
     "(the default); with --window the script (a recording) plays in a window in real time, to watch a bug.\n"
