@@ -50,7 +50,9 @@ copy_testdata=()
 
 start=$(date +%s)
 rc=0
-sources | timeout --foreground -k 60 "$(( ${FRESH_ROOT_MINUTES:-45} * 60 ))" \
+# timeout signals its whole process group (no --foreground): the builds and tests running inside the root
+# end with mmdebstrap instead of outliving the bound.
+sources | timeout -k 60 "$(( ${FRESH_ROOT_MINUTES:-45} * 60 ))" \
   mmdebstrap --variant=apt --include=git,make --skip=essential/unlink --skip=download/empty \
     --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\" && mount --bind '$cache' \"\$1/var/cache/apt/archives\"" \
     --customize-hook="copy-in '$work/repo.bundle' '$work/quick-start.sh' /tmp" \
