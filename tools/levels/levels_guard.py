@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a quick sweep on held-out seeds (a few a level, JSON lines of pomelix-autoplay) falls clearly
 outside the difficulty curve for the greedy or the casual player, timed levels at the fast and at the slow
-think time: margins of four to five standard errors, so sampling alone never trips it.
+think time: margins of four to five standard errors, so sampling alone never trips it; and when more levels
+than a level at the floor would explain are won once or never.
 
     python3 tools/levels/levels_guard.py DIR
 
@@ -18,6 +19,9 @@ import generate_levels as gen
 import mechanics
 
 WINDOW = 10  # levels pooled for the curve test
+# Levels a player may win once or never in a dozen or more games: a level at the floor does so about half
+# the time for casual (10%) and one time in sixteen for greedy (25%), so more than these means levels under it.
+LOST_LEVELS = {"greedy": 3, "casual": 10}
 
 
 def read_games(path):
@@ -54,6 +58,11 @@ def main():
                        for first in range(1, curve.LEVELS + 1, WINDOW)]
             if think == "slow":
                 windows = [sorted(slow)]  # the timed levels together: the moves levels do not change
+            lost = [n for n, played in sorted(games.items())
+                    if n > 1 and sum(g["result"] == "win" for g in played) <= 1 and len(played) >= 12]
+            if len(lost) > LOST_LEVELS[player]:
+                faults.append(f"{player} {think}: {len(lost)} levels won once or never, at most "
+                              f"{LOST_LEVELS[player]} (levels {', '.join(map(str, lost))})")
             for span in filter(None, windows):
                 planned = sum(curve.target(n, player, n in firsts) for n in span) / len(span) / 100
                 rate, margin = pooled(games, span, planned)
