@@ -10,8 +10,8 @@
 # process's own pages) and peak RSS.
 # Usage: bench/rest-cpu.sh [-s A|B|C] [-r REPETITIONS] [-t SECONDS] [-w SECONDS] GAME [GAME...]
 set -euo pipefail
-# Under a virtual display of its own, whatever display this shell has.
-[ -n "${REST_CPU_XVFB:-}" ] || exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env REST_CPU_XVFB=1 "$0" "$@"
+# Under a virtual display of its own, whatever display this shell has, large enough for a 1080x1920 window.
+[ -n "${REST_CPU_XVFB:-}" ] || exec xvfb-run -a -s "-screen 0 1920x2048x24 -nolisten tcp" env REST_CPU_XVFB=1 "$0" "$@"
 setup=A repetitions=5 seconds=10 warmup=4
 while getopts "s:r:t:w:" opt; do
     case $opt in
