@@ -1,10 +1,11 @@
-// Picks the decoder by the file's signature and checks the declared size before pixels are allocated.
+// Picks the decoder by the file's signature, whatever its name says, and checks the declared size first.
 #include "platform/render/image_decoding.h"
 
 #include <cstring>
 
 #include "platform/render/jpeg_decoding.h"
 #include "platform/render/png_decoding.h"
+#include "platform/render/webp_decoding.h"
 
 namespace px {
 
@@ -28,7 +29,10 @@ std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size, std::
         return decodePng(bytes, size, fault);
     if (size >= sizeof kJpeg && std::memcmp(bytes, kJpeg, sizeof kJpeg) == 0)
         return decodeJpeg(bytes, size, fault);
-    fault = "not a PNG or JPEG picture";
+    // "RIFF", the chunk's size, "WEBP".
+    if (size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WEBP", 4) == 0)
+        return decodeWebp(bytes, size, fault);
+    fault = "not a PNG, JPEG or WebP picture";
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// Turns the bytes of a picture file (PNG, JPEG) into straight RGBA pixels; safe on any thread.
+// Turns the bytes of a picture file (PNG, JPEG, WebP) into straight RGBA pixels; safe on any thread.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,8 @@ constexpr int kMaxImageSide = 8192;
 // The check every decoder makes between reading the header and allocating pixels; false sets `fault`.
 bool acceptImageSize(long width, long height, std::string& fault);
 
-// The pixels are decoded straight into the one buffer returned. nullopt when the bytes are no PNG or JPEG
-// picture, are damaged, or declare a side above kMaxImageSide; `fault` then says why. A picture decoded
+// The pixels are decoded straight into the one buffer returned. nullopt when the bytes are no PNG, JPEG or
+// WebP picture, are damaged, or declare a side above kMaxImageSide; `fault` then says why. A picture decoded
 // in spite of damage (a JPEG cut short gives grey rows) comes back with the decoder's warning in `fault`.
 std::optional<DecodedImage> decodeImage(const uint8_t* bytes, size_t size, std::string& fault);
 

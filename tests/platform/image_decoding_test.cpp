@@ -1,9 +1,11 @@
-// Picture decoding through the texture cache: PNG and JPEG pixels, sizes refused from a forged header
-// before any pixel memory is asked for, and damaged files as one log line.
+// Picture decoding through the texture cache: PNG, JPEG and WebP pixels (a WebP under a ".png" name, as
+// the web build packs them), sizes refused from a forged header before any pixel memory is asked for, and
+// damaged files as one log line.
 #include <gtest/gtest.h>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <webp/encode.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -23,14 +25,19 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Red rising to the right, alpha falling downwards.
-Bytes png(int width, int height) {
+// Red rising to the right, alpha falling downwards, as straight RGBA.
+Bytes pattern(int width, int height) {
     Bytes pixels(size_t(width) * size_t(height) * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = uint8_t(x), p[1] = 40, p[2] = 200, p[3] = uint8_t(255 - y);
         }
+    return pixels;
+}
+
+Bytes png(int width, int height) {
+    Bytes pixels = pattern(width, height);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
@@ -103,6 +110,16 @@ Bytes jpegClaiming(uint16_t width, uint16_t height) {
     return bytes;
 }
 
+// The pattern as lossless WebP.
+Bytes webp(int width, int height) {
+    Bytes pixels = pattern(width, height);
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeLosslessRGBA(pixels.data(), width, height, width * 4, &encoded);
+    Bytes out(encoded, encoded + size);
+    WebPFree(encoded);
+    return out;
+}
+
 class ImageDecoding : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -141,6 +158,13 @@ TEST_F(ImageDecoding, PicturesUpToTheCapDecodeToStraightRgba) {
     EXPECT_NEAR(q[1], 60, 4);
     EXPECT_NEAR(q[2], 20, 4);
     EXPECT_EQ(q[3], 255);
+
+    Texture* packed = load("sheet.png", webp(40, 30));
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->width(), 40);
+    EXPECT_EQ(packed->height(), 30);
+    const uint8_t* r = &packed->pixels()[(size_t(29) * 40 + 39) * 4]; // the last pixel, exact
+    EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{39, 40, 200, 226}));
     EXPECT_TRUE(takeLogLines().empty());
 }
 
@@ -160,7 +184,14 @@ TEST_F(ImageDecoding, RefusesWhatItCannotDecodeWithOneLineNamingFileAndFault) {
         {"empty.png", pngClaiming(0, 4), ""},
         {"truncated.png", truncatedPng, ""},
         {"header-cut.jpg", bareJpegStart, ""},
-        {"text.png", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG picture"},
+        {"cut.webp",
+         [] {
+             Bytes b = webp(8, 8);
+             b.resize(20);
+             return b;
+         }(),
+         "damaged WebP picture"},
+        {"text.png", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a PNG, JPEG or WebP picture"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load(c.file, c.bytes), nullptr) << c.file;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web build's libraries (zlib, zstd, pugixml, SDL2, SDL2_image, SDL2_mixer) from Debian's
-# source packages with emscripten, once, into a cache outside the source tree. Prints nothing when the
-# cache is already complete. Usage: tools/web/build-deps.sh CACHE_DIR [check]
+# Builds the web build's libraries (zlib, zstd, pugixml, libpng, libjpeg, libwebp, SDL2, SDL2_image,
+# SDL2_mixer) from Debian's source packages with emscripten, once, into a cache outside the source tree.
+# Prints nothing when the cache is already complete. Usage: tools/web/build-deps.sh CACHE_DIR [check]
 # (check: builds nothing, succeeds when the cache is complete)
 set -euo pipefail
 cache=${1:?cache folder}
@@ -15,7 +15,8 @@ export APT_CONFIG=$cache/apt/apt.conf
 # Release versions: security updates come and go on the mirror, these stay (the newest is taken, with a
 # line saying so, when one is gone all the same).
 sources=(zlib=1:1.2.13.dfsg-1 libzstd=1.5.4+dfsg2-5 pugixml=1.13-0.2 libsdl2=2.26.5+dfsg-1
-    libsdl2-image=2.6.3+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libpng1.6=1.6.39-2+deb12u5 libjpeg-turbo=1:2.1.5-2)
+    libsdl2-image=2.6.3+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libpng1.6=1.6.39-2+deb12u5 libjpeg-turbo=1:2.1.5-2
+    libwebp=1.2.4-0.2+deb12u1)
 
 # The flags every library is built with; a change rebuilds them all.
 flags="-O2"
@@ -99,6 +100,11 @@ cmake_build "${sources[6]}" . -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES
 # Its size checks misread emscripten's objects; wasm32 sizes given.
 cmake_build "${sources[7]}" . -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
     -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4
+# The decoder only: the packages' pictures are lossless WebP (tools/web/pack-content.sh).
+cmake_build "${sources[8]}" . -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+    -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF \
+    -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF \
+    -DWEBP_USE_THREAD=OFF
 # Only what the game uses: video, events, audio and timers, without threads.
 cmake_build "${sources[3]}" . -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF \
