@@ -8,10 +8,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 apt=$cache/apt
 node_ready() { [ "${1:-}" != test ] || [ -f "$cache/node/node_modules/puppeteer-core/package.json" ]; }
 if [ "${3:-}" = check ]; then # the cache's part is there; says nothing
-  [ -f "$apt/lists/.updated" ] && node_ready "${2:-}"
+  # The page's own tools too: a cache filled before they were needed is complete without them.
+  [ -f "$apt/lists/.updated" ] && node_ready "${2:-}" && command -v cwebp >/dev/null && command -v rsvg-convert >/dev/null
   exit
 fi
-packages=(emscripten cmake ninja-build dpkg-dev libfast-float-dev nodejs)
+packages=(emscripten cmake ninja-build dpkg-dev libfast-float-dev nodejs librsvg2-bin webp)
 [ "${2:-}" = test ] && packages+=(chromium)
 # A Node.js that brings its own npm conflicts with Debian's npm package.
 [ "${2:-}" = test ] && ! command -v npm >/dev/null && packages+=(npm)

@@ -12,7 +12,7 @@ stage=$out/obj/content-stage
 rm -rf "$stage"
 mkdir -p "$stage/common" "$stage/base" "$stage/large/$large"
 
-# Sources and notes stay out of the page.
+# Sources, notes and the developers' level report stay out of the page.
 while IFS= read -r -d '' file; do
     relative=${file#content/}
     case $relative in
@@ -21,7 +21,22 @@ while IFS= read -r -d '' file; do
     esac
     mkdir -p "$stage/$part/$(dirname "$relative")"
     cp "$file" "$stage/$part/$relative"
-done < <(find content -type f ! -name '*.cpp' ! -name '*.h' ! -name '*.md' ! -name '*.py' -print0)
+done < <(find content -type f ! -name '*.cpp' ! -name '*.h' ! -name '*.md' ! -name '*.py' ! -name 'levels-report.*' -print0)
+
+# Pictures as lossless WebP (the same pixels in about two thirds of the bytes), under their own names: the
+# game reads a picture by its signature. Kept by content between builds, as encoding takes a while.
+webp_cache=$out/obj/webp-cache
+mkdir -p "$webp_cache"
+export webp_cache
+find "$stage" -name '*.png' -print0 | xargs -0 -n 1 -P "${JOBS:-$(nproc)}" bash -c '
+    png=$0
+    sum=$(sha256sum "$png" | cut -c1-32)
+    kept=$webp_cache/$sum
+    if [[ ! -f $kept ]]; then
+        cwebp -quiet -lossless -exact -z 6 "$png" -o "$kept.part" && mv "$kept.part" "$kept" || exit 1
+    fi
+    [[ $(stat -c%s "$kept") -lt $(stat -c%s "$png") ]] && cp "$kept" "$png"
+    exit 0'
 
 packager=$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py
 [ -f "$packager" ] || packager=/usr/share/emscripten/tools/file_packager.py
