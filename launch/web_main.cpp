@@ -1,4 +1,4 @@
-// The web page's program: the SDL backend on the page's canvas, one frame per browser frame, the saved
+// The web page's program: the SDL backend on the page's canvas, frames paced by the browser, the saved
 // progress in the browser's storage and the host in the page.
 #include <memory>
 #include <string>
@@ -15,7 +15,9 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage/settings_store.h"
 #include "platform/web/browser_storage.h"
+#include "platform/web/frame_pacing.h"
 #include "platform/web/page_call.h"
+#include "platform/web/page_resize.h"
 
 namespace {
 
@@ -29,10 +31,12 @@ struct WebGame {
 };
 std::unique_ptr<WebGame> game;
 
-// The canvas fills the page: the viewport in CSS pixels, the window size SDL is given.
+// The canvas fills the page's safe area (platform/web/page/pomelix-viewport.js): its size in CSS pixels,
+// the window size SDL is given.
 px::Size viewportSize() {
-    return {float(EM_ASM_DOUBLE({ return window.innerWidth; })),
-            float(EM_ASM_DOUBLE({ return window.innerHeight; }))};
+    return {
+        float(EM_ASM_DOUBLE({ return window.pomelix.gameSize ? window.pomelix.gameSize[0] : innerWidth; })),
+        float(EM_ASM_DOUBLE({ return window.pomelix.gameSize ? window.pomelix.gameSize[1] : innerHeight; }))};
 }
 
 std::unique_ptr<px::SettingsStore> openSettings(const std::string& refusal) {
@@ -71,10 +75,11 @@ void startGame(const std::string& storageRefusal) {
         px::log("The game did not start");
         return;
     }
+    px::web::followPageResizes();
     EM_ASM({
         if (Module.pomelixStarted) Module.pomelixStarted();
     });
-    emscripten_set_main_loop(runFrame, 0, false);
+    px::web::startFrames(runFrame);
 }
 
 } // namespace

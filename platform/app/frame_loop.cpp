@@ -66,6 +66,10 @@ int FrameLoop::run() {
 
 void FrameLoop::sleepThrough(double seconds) {
     backend_.waitForEvent(seconds);
+    stepQuietSpell(seconds);
+}
+
+void FrameLoop::stepQuietSpell(double seconds) {
     unstepped_ += std::min(backend_.secondsSinceLastFrame(), seconds + kMaxFrameSeconds);
     if (director_.isAnimating()) runDueSteps();
 }

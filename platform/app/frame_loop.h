@@ -48,6 +48,10 @@ class FrameLoop {
     // display's rate (replays); false ends the frame's steps there. Empty for none.
     void setStepHook(std::function<bool()> hook) { stepHook_ = std::move(hook); }
 
+    // After a quiet spell of at most `seconds` spent outside the loop (a platform whose own main loop was
+    // paused while nothing was due), steps the time slept, before any input that ended it is handled.
+    void stepQuietSpell(double seconds);
+
     // Game steps run so far.
     uint64_t steps() const { return steps_; }
 

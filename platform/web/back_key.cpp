@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "platform/web/frame_pacing.h"
+
 extern "C" EMSCRIPTEN_KEEPALIVE void pomelix_web_back() {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
@@ -13,4 +15,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pomelix_web_back() {
         event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
         SDL_PushEvent(&event);
     }
+    px::web::wakeFrames();
 }

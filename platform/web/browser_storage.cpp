@@ -1,6 +1,9 @@
 // IDBFS mounting and syncing; the browser answers asynchronously, through the exported call-backs below.
 #include "platform/web/browser_storage.h"
 
+#include <utility>
+#include <vector>
+
 #include <emscripten.h>
 
 #include "platform/core/log.h"
@@ -12,6 +15,7 @@ std::function<void(const std::string&)> opened;
 std::string mountedFolder;
 bool writing = false;
 bool writeAgain = false;
+std::vector<std::function<void()>> afterWrites;
 
 // clang-format off
 EM_JS(void, pomelix_open_idbfs, (const char* path), {
@@ -61,6 +65,14 @@ void keepBrowserFolder() {
     startWrite();
 }
 
+void whenBrowserFolderKept(std::function<void()> done) {
+    if (!writing) {
+        done();
+        return;
+    }
+    afterWrites.push_back(std::move(done));
+}
+
 } // namespace px::web
 
 extern "C" {
@@ -73,7 +85,12 @@ EMSCRIPTEN_KEEPALIVE void pomelix_web_folder_opened(const char* reason) {
 EMSCRIPTEN_KEEPALIVE void pomelix_web_folder_written(const char* reason) {
     px::web::writing = false;
     if (*reason) px::log("settings: the browser did not keep the saved progress (%s)", reason);
-    if (px::web::writeAgain) px::web::startWrite();
+    if (px::web::writeAgain) {
+        px::web::startWrite();
+        return;
+    }
+    for (auto& done : std::exchange(px::web::afterWrites, {}))
+        done();
 }
 
 } // extern "C"

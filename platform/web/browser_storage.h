@@ -15,4 +15,7 @@ void openBrowserFolder(const std::string& folder, std::function<void(const std::
 // state or the new one. A save made while a write is under way is written by a second one after it.
 void keepBrowserFolder();
 
+// Runs `done` once every save made so far is written (at once when none is under way).
+void whenBrowserFolderKept(std::function<void()> done);
+
 } // namespace px::web

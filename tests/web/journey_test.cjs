@@ -4,79 +4,16 @@
 // POMELIX_SHOTS_DIR (else build-web/shots). Run by tools/web/test.sh.
 'use strict';
 const assert = require('node:assert');
-const fs = require('fs');
-const path = require('path');
-const { after, before, test } = require('node:test');
-const { serve } = require('../../tools/web/serve.cjs');
-const { launchBrowser, PageDriver, sleep } = require('./page_driver.cjs');
+const { test } = require('node:test');
+const { PageDriver, servedPage, sleep } = require('./page_driver.cjs');
+const { bootToMenu, level1Links, link, openLevel1, report } = require('./level_one.cjs');
 
-const pageDir = process.env.POMELIX_WEB_DIR || path.join(__dirname, '../../build-web');
-const shotsDir = process.env.POMELIX_SHOTS_DIR || path.join(pageDir, 'shots');
-let server;
-let browser;
-let url;
-
-before(async () => {
-  fs.mkdirSync(shotsDir, { recursive: true });
-  server = await serve(pageDir);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
-
-// Level 1's links in the scenario runner's full journey, on boards seeded from 7 as there: the two of the
-// tutorial, then an 11-link and a 15-link that pass its target.
-const level1Links = [
-  [[3, 5], [4, 5], [5, 5]],
-  [[2, 3], [2, 2], [3, 3], [4, 2], [5, 3], [6, 2], [6, 3]],
-  [[2, 3], [3, 3], [3, 4], [4, 3], [5, 2], [5, 3], [6, 3], [6, 4], [6, 5], [5, 6], [6, 6]],
-  [[2, 2], [2, 3], [2, 4], [3, 5], [3, 4], [4, 3], [3, 2], [4, 2], [5, 2], [5, 3], [6, 3], [6, 4], [5, 4], [4, 5],
-    [5, 6]],
-];
-
-const figures = {};
-function report(name, value) {
-  figures[name] = value;
-  console.log(`figure ${name}: ${JSON.stringify(value)}`);
-}
-
-async function bootToMenu(driver, query = '?test&seed=7') {
-  await driver.page.goto(url + query);
-  const menu = await driver.waitFor('the menu', (s) => s.screen === 'MenuScene', 30000);
-  // Navigation start to the first frame that shows the menu, on the page's own clock.
-  const shownMs = await driver.evaluate('performance.now()');
-  return { menu, shownMs };
-}
-
-async function openLevel1(driver) {
-  await driver.tapButton('btPlay');
-  await driver.waitFor('the level select', (s) => s.screen === 'LevelScene');
-  await sleep(600);
-  await driver.shot('levels');
-  await driver.tap(await driver.at('node("KAI", 1)'));
-  await driver.waitFor('level 1 at rest', (s) => s.score === 0 && !s.boardBusy && s.dialogs.length === 0, 20000);
-  await sleep(500);
-  await driver.shot('level1');
-}
-
-// Draws one link and waits for the board to come to rest; returns the score gained.
-async function link(driver, cells) {
-  const before = (await driver.probe('state()')).score;
-  await driver.drag(cells);
-  await driver.waitFor('the link to clear', (s) => s.score > before, 20000);
-  // At rest for half a second: a cleared link's falls and new pieces come in waves.
-  let rest = 0;
-  const after = await driver.waitFor('the board to come to rest', (s) => (rest = s.boardBusy ? 0 : rest + 1) >= 10, 30000);
-  return after.score - before;
-}
+const served = servedPage();
+const { shotsDir } = served;
 
 test('a 480 x 800 touch phone: menu, level 1 by touch, pause, a win kept over a reload, back', async () => {
-  const driver = await PageDriver.open(browser, { width: 480, height: 800, scale: 1, shotsDir, prefix: 'phone' });
-  const { shownMs } = await bootToMenu(driver);
+  const driver = await PageDriver.open(served.browser, { width: 480, height: 800, scale: 1, shotsDir, prefix: 'phone' });
+  const { shownMs } = await bootToMenu(driver, served.url);
   report('load to menu ms (480x800)', Math.round(shownMs));
   assert.deepEqual(await driver.probe('contentParts()'), ['common', 'base'], 'one unit a pixel: the base pictures only');
   await sleep(400);
@@ -135,9 +72,9 @@ test('a 480 x 800 touch phone: menu, level 1 by touch, pause, a win kept over a 
 });
 
 test('a 1080 x 1920 phone at 2.25 pixels per point: the tutorial link clears by touch', async () => {
-  const driver = await PageDriver.open(browser,
+  const driver = await PageDriver.open(served.browser,
     { width: 480, height: 853, scale: 2.25, shotsDir, prefix: 'tall' });
-  const { shownMs } = await bootToMenu(driver);
+  const { shownMs } = await bootToMenu(driver, served.url);
   report('load to menu ms (1080x1920)', Math.round(shownMs));
   assert.deepEqual(await driver.probe('contentParts()'), ['common', 'large'], 'the large pictures only');
   await sleep(400);
@@ -156,7 +93,9 @@ test('a 1080 x 1920 phone at 2.25 pixels per point: the tutorial link clears by 
 });
 
 test('a slow line, storage refused and no host: loading shows progress, the game plays from memory, saying so once, and draws no ad places', async () => {
-  const driver = await PageDriver.open(browser, {
+  // A first visit: a profile of its own, which no earlier test's service worker serves from its cache.
+  const profile = await served.browser.createBrowserContext();
+  const driver = await PageDriver.open(profile, {
     width: 480, height: 800, scale: 1, shotsDir, prefix: 'private',
     beforeLoad: () => Object.defineProperty(window, 'indexedDB', { get: () => undefined }),
   });
@@ -164,7 +103,7 @@ test('a slow line, storage refused and no host: loading shows progress, the game
   await driver.cdp.send('Network.enable');
   await driver.cdp.send('Network.emulateNetworkConditions',
     { offline: false, latency: 40, downloadThroughput: 1.5e6, uploadThroughput: 1e5 });
-  await driver.page.goto(url + '?test&seed=7&host=none', { waitUntil: 'domcontentloaded' });
+  await driver.page.goto(served.url + '?test&seed=7&host=none', { waitUntil: 'domcontentloaded' });
   const share = () => driver.evaluate('parseFloat(document.getElementById("loading-fill").style.width) || 0');
   const end = Date.now() + 20000;
   while (Date.now() < end && !((await share()) > 10)) await sleep(50);
@@ -180,5 +119,5 @@ test('a slow line, storage refused and no host: loading shows progress, the game
   const refusals = driver.logLines.filter((line) => line.includes('the browser keeps no data here'));
   assert.equal(refusals.length, 1, driver.logLines.join('\n'));
   assert.deepEqual(driver.problems, []);
-  await driver.page.close();
+  await profile.close();
 });

@@ -27,12 +27,13 @@ class PageDriver {
     page.on('requestfailed', (request) => this.problems.push('request failed: ' + request.url()));
   }
 
-  static async open(browser, options) {
+  // In `where`, the browser or one of its contexts (a browser profile of its own: storage, caches).
+  static async open(where, options) {
     const { width, height, scale, beforeLoad } = options;
-    const page = await browser.newPage();
+    const page = await where.newPage();
     await page.emulate({
       viewport: { width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true },
-      userAgent: await browser.userAgent(),
+      userAgent: await page.browser().userAgent(),
     });
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const cdp = await page.target().createCDPSession();
@@ -62,6 +63,8 @@ class PageDriver {
   }
 
   async shot(name) {
+    // A page behind another tab draws nothing to capture.
+    await this.page.bringToFront();
     // In device pixels, as the phone's screen shows them.
     const clip = { x: 0, y: 0, width: this.width, height: this.height, scale: this.scale };
     const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png', clip });
@@ -81,11 +84,18 @@ class PageDriver {
     await this.touch('touchEnd', point);
   }
 
-  // Where a probe call says something is on the page; fails with the probe's reason.
-  async at(call) {
-    const point = await this.probe(call);
+  // Where on the page a probe call says something is, once it is (buttons pop in); fails with the probe's
+  // reason. The probe answers from the canvas's top left, which the safe areas may move.
+  async at(call, timeoutMs = 5000) {
+    const end = Date.now() + timeoutMs;
+    let point = await this.probe(call);
+    while ((!point || point.error) && Date.now() < end) {
+      await sleep(100);
+      point = await this.probe(call);
+    }
     if (!point || point.error) throw new Error(`${this.prefix}: ${call}: ${point ? point.error : 'no probe'}`);
-    return point;
+    const canvas = await this.evaluate('(({ x, y }) => ({ x, y }))(document.getElementById("canvas").getBoundingClientRect())');
+    return { x: point.x + canvas.x, y: point.y + canvas.y };
   }
 
   async tapButton(name) {
@@ -111,4 +121,24 @@ class PageDriver {
   }
 }
 
-module.exports = { launchBrowser, PageDriver, sleep };
+// The built page served and one browser, for the tests of one file: `where.url`, `where.browser`,
+// `where.server` once its tests run; screenshots go to `where.shotsDir`.
+function servedPage() {
+  const { after, before } = require('node:test');
+  const { serve } = require('../../tools/web/serve.cjs');
+  const pageDir = process.env.POMELIX_WEB_DIR || path.join(__dirname, '../../build-web');
+  const where = { pageDir, shotsDir: process.env.POMELIX_SHOTS_DIR || path.join(pageDir, 'shots') };
+  before(async () => {
+    fs.mkdirSync(where.shotsDir, { recursive: true });
+    where.server = await serve(pageDir);
+    where.url = `http://127.0.0.1:${where.server.address().port}/`;
+    where.browser = await launchBrowser();
+  });
+  after(async () => {
+    if (where.browser) await where.browser.close();
+    if (where.server) where.server.close();
+  });
+  return where;
+}
+
+module.exports = { launchBrowser, PageDriver, servedPage, sleep };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make web`: installs what the web build needs, builds its libraries once into a cache outside the source
-# tree, then the page into build-web/: index.html, pomelix.js, pomelix.wasm and the content in three packages.
+# tree, then the page into build-web/: index.html, pomelix.js, pomelix.wasm, the content in three packages,
+# the app's manifest and icons, and the service worker of this release, with precompressed copies.
 # Usage: tools/web/build.sh [test]   (test also installs the browser and puppeteer-core for `make web-test`)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -29,8 +30,15 @@ if [ ! -f "$out/obj/CMakeCache.txt" ]; then
     { tail -30 "$out/cmake.log" >&2; exit 1; }
 fi
 cmake --build "$out/obj" -j "$jobs"
-rm -f "$out"/pomelix*.data "$out"/pomelix*.js
+find "$out" -maxdepth 1 -type f ! -name cmake.log -delete
 cp platform/web/page/* "$out/"
+rm "$out/service-worker.js" # written for the release below
 cp "$out/obj/pomelix.js" "$out/obj/pomelix.wasm" "$out/"
+# The installed app's icons, drawn from the page's own.
+rsvg-convert -w 192 -h 192 platform/web/page/icon.svg -o "$out/icon-192.png"
+rsvg-convert -w 512 -h 512 platform/web/page/icon.svg -o "$out/icon-512.png"
+rsvg-convert -w 512 -h 512 platform/web/page/icon-maskable.svg -o "$out/icon-maskable-512.png"
+rsvg-convert -w 180 -h 180 platform/web/page/icon-maskable.svg -o "$out/apple-touch-icon.png"
 tools/web/pack-content.sh "$out"
+node tools/web/release.cjs "$out" platform/web/page/service-worker.js
 echo "web: $out/index.html ($(du -ch "$out"/pomelix*.{js,wasm,data} | tail -1 | cut -f1) of program and content)"

@@ -8,4 +8,4 @@ tools/web/build.sh test
 export NODE_PATH=$cache/node/node_modules
 export CHROMIUM=${CHROMIUM:-$(command -v chromium)}
 export POMELIX_WEB_DIR=$PWD/${POMELIX_WEB_OUT:-build-web}
-timeout 600 node --test --test-concurrency=1 tests/web/
+timeout 900 node --test --test-concurrency=1 tests/web/

@@ -1,24 +1,56 @@
-// The page around the game: loading progress, sound after the first touch, the browser's back button as
-// the game's back key, videoOK for the host, and the probe the tests read (only with ?test).
+// The page around the game: the emscripten module with its loading progress, the holds that keep the game
+// from starting (the page's other scripts add them), frames and sound woken by input, videoOK for the
+// host, and the probe the tests read (only with ?test).
 (function () {
   'use strict';
   const params = new URLSearchParams(location.search);
   const loading = document.getElementById('loading');
   const fill = document.getElementById('loading-fill');
   const text = document.getElementById('loading-text');
-  let leaving = false;
+  const holds = new Set();
+  let preRunDone = false;
+
+  function hold(name) {
+    holds.add(name);
+    if (preRunDone) Module.addRunDependency('pomelix-' + name);
+  }
+
+  function release(name) {
+    if (!holds.has(name)) return;
+    // The last hold going: what the start needs by now (another pixel ratio than at loading, a phone
+    // turned upright) comes first, under a hold of its own.
+    const more = holds.size === 1 && pomelix.beforeStart && pomelix.beforeStart();
+    if (more) {
+      hold('before-start');
+      more.finally(() => release('before-start'));
+    }
+    holds.delete(name);
+    if (preRunDone) Module.removeRunDependency('pomelix-' + name);
+  }
 
   const pomelix = (window.pomelix = {
     loadStartMs: performance.now(),
     startedMs: 0,
+    leaving: false,
+    // The game's exports, once it runs: calls made earlier do nothing.
+    call(name, ...args) {
+      if (!pomelix.startedMs || pomelix.leaving || !Module[name]) return undefined;
+      return Module[name](...args);
+    },
+    // Keeps the game from starting until the returned function is called (the program may load meanwhile).
+    holdStart(name) {
+      hold(name);
+      return () => release(name);
+    },
     // The host reports a rewarded video watched to its end.
     videoOK() {
-      if (Module._Java_com_quillnest_pomelix_TarnAdSDK_videoOK) Module._Java_com_quillnest_pomelix_TarnAdSDK_videoOK(0, 0);
+      pomelix.call('_pomelix_web_wake');
+      pomelix.call('_Java_com_quillnest_pomelix_TarnAdSDK_videoOK', 0, 0);
     },
-    // The host's way out of the game (its on_Exit): back past the page's own history entry.
+    // The host's way out of the game (its on_Exit); the page's back handling knows how far back.
     leave() {
-      leaving = true;
-      history.back();
+      pomelix.leaving = true;
+      if (pomelix.onLeave) pomelix.onLeave();
     },
   });
 
@@ -32,6 +64,12 @@
     canvas: document.getElementById('canvas'),
     print: (line) => console.log(line),
     printErr: (line) => console.log(line),
+    preRun: [
+      () => {
+        preRunDone = true;
+        for (const name of holds) Module.addRunDependency('pomelix-' + name);
+      },
+    ],
     setStatus(status) {
       const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
       if (counts) progress(Number(counts[1]), Number(counts[2]));
@@ -39,6 +77,7 @@
     pomelixStarted() {
       pomelix.startedMs = performance.now();
       loading.classList.add('gone');
+      dispatchEvent(new Event('pomelixstarted'));
     },
     onAbort(what) {
       loading.classList.remove('gone');
@@ -46,41 +85,18 @@
     },
   };
 
-  // The content packages this screen needs, then the program. The game's own rule (launch/content_set.h):
-  // past 1.25 frame pixels per design unit of its 480 x 800 design, the large pictures; near the line
-  // both sets come, so whichever the game picks is there.
-  const pixelsPerUnit = Math.min(innerWidth / 480, innerHeight / 800) * (window.devicePixelRatio || 1);
-  const parts = ['common'];
-  if (pixelsPerUnit > 1.25 * 0.95) parts.push('large');
-  if (pixelsPerUnit <= 1.25 * 1.05) parts.push('base');
-  pomelix.contentParts = parts;
-  for (const name of parts.map((part) => 'pomelix-' + part + '.js').concat('pomelix.js')) {
-    const script = document.createElement('script');
-    script.src = name;
-    script.async = false;
-    document.body.appendChild(script);
-  }
+  // The game asks for no frames while at rest; any input brings them back before SDL queues it.
+  const wake = () => pomelix.call('_pomelix_web_wake');
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'pointerdown', 'pointermove', 'pointerup',
+    'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup'])
+    document.addEventListener(type, wake, { capture: true, passive: true });
 
   // Browsers keep sound off until a gesture they accept; a touch's start is not one of them.
   function resumeSound() {
     const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+    if (context && context.state === 'suspended' && !document.hidden && !pomelix.handedOver) context.resume();
   }
   for (const type of ['touchend', 'click', 'keydown', 'pointerup']) document.addEventListener(type, resumeSound, true);
-
-  // One history entry of our own: the back button takes it and becomes the game's back key.
-  history.pushState({ pomelix: true }, '');
-  window.addEventListener('popstate', () => {
-    if (leaving) return;
-    history.pushState({ pomelix: true }, '');
-    if (Module._pomelix_web_back) Module._pomelix_web_back();
-  });
-
-  try {
-    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(() => {});
-  } catch (refused) {
-    // Only full-screen pages may lock; the page then asks to turn the phone instead.
-  }
 
   if (params.has('test')) {
     Module.pomelixSeed = Number(params.get('seed')) || 0;
@@ -101,6 +117,7 @@
           return '';
         }
       },
+      exists: (file) => !!(Module.FS && Module.FS.analyzePath(file).exists),
       sound: () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'),
       timing: () => ({ loadStartMs: pomelix.loadStartMs, startedMs: pomelix.startedMs }),
       contentParts: () => pomelix.contentParts,
