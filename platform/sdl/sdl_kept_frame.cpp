@@ -49,22 +49,31 @@ bool SdlKeptFrame::update(const DrawList& list, const PixelMapping& mapping) {
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool whole = lost_.exchange(false) || !target_ || width != width_ || height != height_ ||
-                       !(mapping == lastMapping_);
+    bool whole = lost_.exchange(false) || !target_ || width != width_ || height != height_ ||
+                 !(mapping == lastMapping_);
     if ((!target_ || width != width_ || height != height_) && !makeTarget(width, height)) return false;
     if (SDL_SetRenderTarget(renderer_, target_.get()) != 0) {
         log("Cannot draw into the kept picture, every frame is drawn whole: %s", SDL_GetError());
         unsupported_ = true;
         return false;
     }
+    std::vector<SDL_Rect> areas;
+    if (!whole) {
+        const SDL_Rect frame{0, 0, width, height};
+        long changed = 0;
+        for (const Rect& area : changedAreas(last_, list)) {
+            areas.push_back(mapping.coveringPixels(area));
+            SDL_Rect shown{};
+            if (SDL_IntersectRect(&areas.back(), &frame, &shown)) changed += long(shown.w) * shown.h;
+        }
+        // A new screen changes most of the frame: drawn whole, once, rather than area by area.
+        whole = 2 * changed >= long(width) * height;
+    }
     if (whole) {
         quads_.draw(list, mapping);
         drawnPixels_ = long(width) * height;
-    } else {
-        std::vector<SDL_Rect> areas;
-        for (const Rect& changed : changedAreas(last_, list))
-            areas.push_back(mapping.coveringPixels(changed));
-        if (!areas.empty()) drawnPixels_ = quads_.drawAreas(list, mapping, areas);
+    } else if (!areas.empty()) {
+        drawnPixels_ = quads_.drawAreas(list, mapping, areas);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
