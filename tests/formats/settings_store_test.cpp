@@ -23,11 +23,17 @@ namespace {
 class SettingsStoreTest : public testing::Test {
   protected:
     void SetUp() override {
+        // One folder per test and process: builds tested side by side share the temporary folder.
         folder_ = std::filesystem::path(testing::TempDir()) /
-                  ("settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         takeLogLines();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
     std::filesystem::path file() const { return folder_ / "settings.txt"; }
     static std::string contents(const std::filesystem::path& path) {
