@@ -23,17 +23,23 @@ while IFS= read -r -d '' file; do
     cp "$file" "$stage/$part/$relative"
 done < <(find content -type f ! -name '*.cpp' ! -name '*.h' ! -name '*.md' ! -name '*.py' ! -name 'levels-report.*' -print0)
 
-# Pictures as lossless WebP (the same pixels in about two thirds of the bytes), under their own names: the
-# game reads a picture by its signature. Kept by content between builds, as encoding takes a while.
+# Pictures as lossless WebP under their own names (the game reads a picture by its signature): every pixel
+# a drawing can reach as it was, the colour of transparent pixels no drawing samples cleared
+# (tools/web/clear-hidden-pixels.py), in about half the bytes. Kept by content between builds, as
+# encoding takes a while.
 webp_cache=$out/obj/webp-cache
 mkdir -p "$webp_cache"
-export webp_cache
+export webp_cache clear=$PWD/tools/web/clear-hidden-pixels.py
 find "$stage" -name '*.png' -print0 | xargs -0 -n 1 -P "${JOBS:-$(nproc)}" bash -c '
     png=$0
-    sum=$(sha256sum "$png" | cut -c1-32)
+    sum=$(cat "$png" "$clear" | sha256sum | cut -c1-32)
     kept=$webp_cache/$sum
     if [[ ! -f $kept ]]; then
-        cwebp -quiet -lossless -exact -z 6 "$png" -o "$kept.part" && mv "$kept.part" "$kept" || exit 1
+        # To raw pixels through a quick lossless WebP, cleared, then packed hard.
+        cwebp -quiet -lossless -exact -z 0 "$png" -o "$kept.raw" && dwebp -quiet "$kept.raw" -pam -o "$kept.pam" &&
+            python3 "$clear" "$kept.pam" && cwebp -quiet -lossless -exact -z 6 "$kept.pam" -o "$kept.part" &&
+            mv "$kept.part" "$kept" || exit 1
+        rm -f "$kept.raw" "$kept.pam"
     fi
     [[ $(stat -c%s "$kept") -lt $(stat -c%s "$png") ]] && cp "$kept" "$png"
     exit 0'
