@@ -145,6 +145,8 @@ test('the canvas follows turns and the address bar with the show-all fit; sidewa
   await driver.cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 40, bottom: 30 } });
   await until(driver, 'the game inside the safe area', `(() => { const r = document.getElementById('canvas')
     .getBoundingClientRect(); return [r.x, r.y, r.width, r.height].join() === '0,40,360,670'; })()`);
+  assert.deepEqual(await driver.evaluate(`(({ x, y, width, height }) => [x, y, width, height])(document
+    .getElementById('ads').getBoundingClientRect())`), [0, 40, 360, 670], 'the ad places sit on the game');
   await sleep(300);
   await driver.shot('safe-areas');
   await playsOnAndCloses(driver);

@@ -7,6 +7,7 @@
   const canvas = document.getElementById('canvas');
   const upright = document.getElementById('upright');
   const insets = document.getElementById('safe-area');
+  const ads = document.getElementById('ads');
   pomelix.touchScreen = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   let releaseStart = null;
   let lastSize = '';
@@ -32,7 +33,10 @@
     const w = Math.max(1, Math.floor(Math.min(box.right, width) - left));
     const h = Math.max(1, Math.floor(Math.min(box.bottom, height) - top));
     // The canvas's CSS size is the page's to set; the game sizes its drawing buffer to match.
-    Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+    // The host's ad places are fractions of the game's frame: they sit on the canvas.
+    const place = { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' };
+    Object.assign(canvas.style, place);
+    Object.assign(ads.style, place);
     pomelix.gameSize = [w, h];
     const size = `${w}x${h}x${window.devicePixelRatio}`;
     if (size === lastSize || !pomelix.startedMs) return;
