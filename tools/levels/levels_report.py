@@ -200,7 +200,7 @@ def report(sweeps, data, tiles):
         "the mean of its fast and slow rates; a level that falls far below the level before, or below a player's "
         "floor, is eased first, and a level too easy for one player and too hard for the other gets fewer kinds. "
         "Timed levels from 29 on clear obstacles: counted fruit asks a slow player for twice the links a fast one "
-        "makes, obstacles depend less on the pace. Everything below is measured on the **held-out seeds** (9001 on, {seeds['heldout']} a "
+        f"makes, obstacles depend less on the pace. Everything below is measured on the **held-out seeds** (9001 on, {seeds['heldout']} a "
         "level), which the tuner never played, unless a column says tuning seeds.", "",
         "## The curve", "", curve.describe(), "", "![win rate per level](levels-report.png)", "",
         "## Block means (win %)", "",
