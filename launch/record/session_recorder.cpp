@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -56,7 +57,7 @@ size_t digits(uint64_t value, char* out) {
 
 void append(char* buffer, size_t& used, const char* text) {
     const size_t n = std::strlen(text);
-    std::memcpy(buffer + used, text, n);
+    std::copy_n(text, n, buffer + used);
     used += n;
 }
 

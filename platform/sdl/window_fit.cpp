@@ -23,7 +23,8 @@ Size fitWindowInside(Size wanted, Size usable) {
                        std::max(1.0f, std::floor(wanted.height * scale))};
     // The game fits its layout to the frame's aspect ratio, so a shrunk window keeps it exactly where a
     // multiple of the reduced ratio comes close: 960 x 1600 stays 3:5 and lays out as 960 x 1600 does.
-    const auto w = long(wanted.width), h = long(wanted.height);
+    // Whole sides of at least 1, so that the reduced ratio never has a zero side.
+    const long w = std::max(1L, std::lround(wanted.width)), h = std::max(1L, std::lround(wanted.height));
     const long divisor = std::gcd(w, h);
     const long a = w / divisor, b = h / divisor;
     const long k = std::min(long(usable.width) / a, long(usable.height) / b);

@@ -17,6 +17,7 @@ TEST(WindowFit, ShrinksOnlyWhatDoesNotFitAndKeepsTheAspectRatio) {
         {{1081, 1920}, {1920, 1040}, {585, 1040}},  // no small ratio: nearly the same one
         {{1080, 1920}, {1080, 1920}, {1080, 1920}}, // exactly the usable area
         {{1080, 1920}, {0, 0}, {1080, 1920}},       // the display could not tell
+        {{0.5f, 900}, {1280, 800}, {1, 800}},       // a side under one point: no ratio with a zero side
     };
     for (const Case& c : cases) {
         const px::Size got = px::fitWindowInside(c.wanted, c.usable);
