@@ -2,9 +2,6 @@
 #include "platform/sdl/sdl_render_view.h"
 
 #include <cstring>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/app/director.h"
 #include "platform/app/engine.h"
@@ -101,10 +98,7 @@ void SdlRenderView::letGoOfUnused(const DrawList& list, const Director& director
     for (Texture* unused :
          unusedTextures(engine().textures(), director.getRunningScene(), director.getNextScene(), list))
         quads_->evict(*unused);
-#if defined(__GLIBC__)
-    // The allocator keeps freed sheets' pages otherwise, and the process stays as large as before.
-    malloc_trim(0);
-#endif
+    SdlTextureStore::returnFreedMemory();
 }
 
 // Read back from the window's own renderer: its textures no longer have the decoded pixels another

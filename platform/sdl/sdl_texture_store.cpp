@@ -2,6 +2,9 @@
 #include "platform/sdl/sdl_texture_store.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/log.h"
 
@@ -28,10 +31,13 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
     if (found == uploads_.end()) {
         slot->addStore(shared_from_this());
         auto& loaded = const_cast<Texture&>(texture);
-        loaded.reloadPixels();
+        const bool reloaded = loaded.pixels().empty() && loaded.reloadPixels();
         const size_t bytes = size_t(texture.width()) * size_t(texture.height()) * 4;
         found = uploads_.emplace(slot, Upload{upload(texture), texture.nearestFilter(), bytes}).first;
-        if (found->second.texture && afterUpload_ == AfterUpload::ReleasePixels) loaded.releasePixels();
+        if (found->second.texture && afterUpload_ == AfterUpload::ReleasePixels) {
+            loaded.releasePixels();
+            if (reloaded) returnFreedMemory(); // else the decoded copy's pages stay with the process
+        }
     }
     Upload& made = found->second;
     if (made.texture && made.nearest != texture.nearestFilter()) {
@@ -50,6 +56,12 @@ void SdlTextureStore::evict(const Texture& texture) {
 bool SdlTextureStore::holds(const Texture& texture) const {
     auto* slot = dynamic_cast<SdlTextureSlot*>(texture.backendData());
     return slot && uploads_.count(slot) > 0;
+}
+
+void SdlTextureStore::returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 size_t SdlTextureStore::uploadedBytes() const {

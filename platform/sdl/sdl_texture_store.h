@@ -32,6 +32,8 @@ class SdlTextureStore : public std::enable_shared_from_this<SdlTextureStore> {
     size_t size() const { return uploads_.size(); }
     // Texture memory of the uploads, 4 bytes a texel.
     size_t uploadedBytes() const;
+    // Hands the pages of freed sheets back to the system: the allocator would keep them for the process.
+    static void returnFreedMemory();
 
   private:
     friend class SdlTextureSlot;
