@@ -26,6 +26,13 @@ SDL_FPoint lerp(SDL_FPoint a, SDL_FPoint b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+// A scaled frame puts edges a rounding error short of a pixel's edge (1919.9999 for 1920). SDL's rectangle
+// copy truncates its corners, which left a dark row under every such edge: such a point is put on the edge.
+float onPixelEdge(float v) {
+    const float edge = std::round(v);
+    return std::abs(v - edge) < 1.0f / 64 ? edge : v;
+}
+
 float distance(SDL_FPoint a, SDL_FPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -75,6 +82,15 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
     SDL_UnionRect(&a, &b, &both);
     return both;
+}
+
+// Where the i-th of n lines of a grid falls between two edges, as a share of the way. The pieces of a
+// rectangle copy meet on a whole pixel: the copy truncates its corners, so pieces that met between two
+// pixels left a dark row or column between them.
+float gridLine(float from, float to, int i, int n, bool onPixels) {
+    const float share = float(i) / float(n);
+    if (!onPixels || i == 0 || i == n) return share;
+    return (std::round(from + (to - from) * share) - from) / (to - from);
 }
 
 int piecesAlong(float length) {
@@ -203,16 +219,18 @@ void SdlQuadRenderer::append(const DrawQuad& quad, const PixelMapping& mapping) 
 // between them, which is exact for the parallelograms sprites make.
 void SdlQuadRenderer::appendGrid(const SDL_Vertex (&corners)[4], int across, int up, bool fan) {
     const auto base = int(vertices_.size());
+    const bool copied = copiesAsRectangle(corners[3], corners[1], corners[2], corners[0]);
     for (int j = 0; j <= up; ++j) {
-        const float t = float(j) / float(up);
+        const float t = gridLine(corners[0].position.y, corners[3].position.y, j, up, copied);
         for (int i = 0; i <= across; ++i) {
-            const float s = float(i) / float(across);
+            const float s = gridLine(corners[0].position.x, corners[1].position.x, i, across, copied);
             const auto at = [&](auto member) {
                 return lerp(lerp(corners[0].*member, corners[1].*member, s),
                             lerp(corners[3].*member, corners[2].*member, s), t);
             };
-            vertices_.push_back(
-                SDL_Vertex{at(&SDL_Vertex::position), corners[0].color, at(&SDL_Vertex::tex_coord)});
+            const SDL_FPoint p = at(&SDL_Vertex::position);
+            vertices_.push_back(SDL_Vertex{
+                {onPixelEdge(p.x), onPixelEdge(p.y)}, corners[0].color, at(&SDL_Vertex::tex_coord)});
         }
     }
     const int row = across + 1;

@@ -2,6 +2,7 @@
 // lives, and big textured quads on the software renderer drawn right instead of crashing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/app/director.h"
@@ -153,6 +154,31 @@ TEST(SdlQuadRenderer, ScreenFillingPicturesOnTheSoftwareRendererAreDrawnWhole) {
 } // namespace
 
 namespace {
+
+// A tall picture is copied in pieces; at 2.25 pixels a point a picture 776 points tall is 1746 pixels, and
+// its four pieces would meet between two pixels. No row between them may stay undrawn.
+TEST(SdlQuadRenderer, PiecesOfACopiedPictureMeetWithoutAGap) {
+    px::testing::HeadlessGame game(px::Size{1080, 1920});
+    px::Scene* scene = game.runScene();
+    px::Texture* white = sdltest::makeTexture("white", 480, 800, [](int, int) {
+        return px::Color4B{255, 255, 255, 255};
+    });
+    px::Sprite* background = px::Sprite::createWithTexture(white);
+    background->setPosition(240, 400);
+    background->setScaleY(0.97f);
+    scene->addChild(background);
+    px::Director& director = game.engine().director();
+    const px::SdlSurfacePtr picture = px::renderToSurface(director.buildDrawList(), director);
+    ASSERT_TRUE(picture);
+    const px::Rect viewport = director.getViewportInPixels();
+    const float scale = viewport.size.height / 800;
+    const int top = int(std::ceil(viewport.minY() + 12 * scale)) + 1;
+    const int bottom = int(viewport.maxY() - 12 * scale) - 1;
+    const int x = int(viewport.minX() + viewport.size.width / 2);
+    const auto* pixels = static_cast<const uint8_t*>(picture->pixels);
+    for (int y = top; y < bottom; ++y)
+        ASSERT_EQ(pixels[y * picture->pitch + x * 4], 255) << "row " << y << " left undrawn";
+}
 
 TEST(SdlQuadRenderer, QuarterTurnedSpritesOnTheSoftwareRendererAreDrawnTurned) {
     // A picture red on its left half and blue on its right: turned a quarter clockwise, red must be on top.
