@@ -22,18 +22,6 @@ bool Texture::init(std::string key, int width, int height, std::vector<uint8_t> 
     return true;
 }
 
-bool Texture::reloadPixels() {
-    if (!pixels_.empty()) return true;
-    if (!reload_) return false;
-    std::vector<uint8_t> again = reload_();
-    if (again.size() != size_t(width_) * size_t(height_) * 4) {
-        log("Texture \"%s\": reloaded %zu bytes for %d x %d", key_.c_str(), again.size(), width_, height_);
-        return false;
-    }
-    pixels_ = std::move(again);
-    return true;
-}
-
 void Texture::setScale(float pixelsPerUnit, float reduction, Size contentSize) {
     if (!(pixelsPerUnit > 0 && reduction > 0)) {
         log("Texture \"%s\": scale %f x %f is not positive", key_.c_str(), double(pixelsPerUnit),

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +32,6 @@ class Texture : public Ref {
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Frees the decoded copy once a backend holds the only one it needs (the desktop window's upload).
     void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
-    // Where the pixels come from again after a release (decoding the file once more), so that a backend
-    // may let go of its upload while nothing draws the texture. The reload must give the same size.
-    void setReload(std::function<std::vector<uint8_t>()> reload) { reload_ = std::move(reload); }
-    bool canReload() const { return bool(reload_); }
-    // True when the pixels are there, if need be after reloading them; a failed reload leaves it empty.
-    bool reloadPixels();
 
     // Nearest-neighbour sampling instead of smoothing; backends apply it to their upload.
     void setNearestFilter(bool nearest) { nearest_ = nearest; }
@@ -62,7 +55,6 @@ class Texture : public Ref {
     float reduction_ = 1;
     Size contentSize_;
     bool nearest_ = false;
-    std::function<std::vector<uint8_t>()> reload_;
     std::unique_ptr<BackendData> backendData_;
 };
 

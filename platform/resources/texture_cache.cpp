@@ -104,11 +104,6 @@ struct TextureCache::Impl {
             Texture::create(file, loaded.image.width, loaded.image.height, std::move(loaded.image.pixels));
         if (!texture) return nullptr;
         texture->setScale(loaded.pixelsPerUnit, loaded.reduction, loaded.contentSize);
-        // The set as it was for this load: the same file, decoded and reduced alike, gives the same pixels.
-        texture->setReload([&content = content, set = set, file] {
-            auto again = decode(content, set, file);
-            return again ? std::move(again->image.pixels) : std::vector<uint8_t>();
-        });
         textures[file] = texture;
         ++stored;
         return texture.get();

@@ -47,7 +47,6 @@ class SdlQuadRenderer {
     long drawAreas(const DrawList& list, const PixelMapping& mapping, const std::vector<SDL_Rect>& areas);
     // Uploads the texture now rather than when it is first drawn.
     void prepare(const Texture& texture) { textures_->get(texture); }
-    void evict(const Texture& texture) { textures_->evict(texture); }
     // SDL_RenderGeometry calls made by the last draw.
     size_t lastDrawCalls() const { return drawCalls_; }
     const SdlTextureStore& textures() const { return *textures_; }

@@ -3,11 +3,9 @@
 
 #include <cstring>
 
-#include "platform/app/director.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/resources/texture_cache.h"
-#include "platform/resources/unused_textures.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/window_fit.h"
 
@@ -76,12 +74,8 @@ void SdlRenderView::present(const DrawList& list, const Director& director) {
     const TextureCache& loaded = engine().textures();
     if (loaded.storedCount() != texturesSeen_) {
         texturesSeen_ = loaded.storedCount();
-        // Only the new ones: a texture let go of comes back when it is drawn.
-        loaded.forEachTexture([this](Texture& texture) {
-            if (!texture.pixels().empty()) quads_->prepare(texture);
-        });
+        loaded.forEachTexture([this](Texture& texture) { quads_->prepare(texture); });
     }
-    letGoOfUnused(list, director);
     // Into the kept picture, where only what changed is drawn again; straight on the window when the
     // renderer cannot keep one.
     const PixelMapping mapping = PixelMapping::of(director);
@@ -90,15 +84,6 @@ void SdlRenderView::present(const DrawList& list, const Director& director) {
     else
         quads_->draw(list, mapping);
     SDL_RenderPresent(renderer_.get());
-}
-
-void SdlRenderView::letGoOfUnused(const DrawList& list, const Director& director) {
-    if (director.getRunningScene() == sceneSeen_) return;
-    sceneSeen_ = director.getRunningScene();
-    for (Texture* unused :
-         unusedTextures(engine().textures(), director.getRunningScene(), director.getNextScene(), list))
-        quads_->evict(*unused);
-    SdlTextureStore::returnFreedMemory();
 }
 
 // Read back from the window's own renderer: its textures no longer have the decoded pixels another

@@ -27,17 +27,11 @@ class SdlRenderView final : public RenderView {
     uint32_t windowId() const { return SDL_GetWindowID(window_.get()); }
     size_t lastDrawCalls() const { return quads_->lastDrawCalls(); }
     long lastDrawnPixels() const { return kept_->lastDrawnPixels(); }
-    const SdlTextureStore& textures() const { return quads_->textures(); }
 
   private:
-    // At a scene change the uploads of the textures that nothing of the new scene can draw go. Not
-    // sooner: a sheet only an effect or a dialog draws would be decoded again each time it shows.
-    void letGoOfUnused(const DrawList& list, const Director& director);
-
     SdlWindowPtr window_;
     SdlRendererPtr renderer_;
     uint64_t texturesSeen_ = 0;              // the texture cache's stored count at the last upload pass
-    const void* sceneSeen_ = nullptr;        // the running scene at the last frame, only compared
     std::unique_ptr<SdlQuadRenderer> quads_; // declared after the renderer: its textures go first
     std::unique_ptr<SdlKeptFrame> kept_;
 };

@@ -2,9 +2,6 @@
 #include "platform/sdl/sdl_texture_store.h"
 
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/core/log.h"
 
@@ -30,14 +27,9 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
     auto found = uploads_.find(slot);
     if (found == uploads_.end()) {
         slot->addStore(shared_from_this());
-        auto& loaded = const_cast<Texture&>(texture);
-        const bool reloaded = loaded.pixels().empty() && loaded.reloadPixels();
-        const size_t bytes = size_t(texture.width()) * size_t(texture.height()) * 4;
-        found = uploads_.emplace(slot, Upload{upload(texture), texture.nearestFilter(), bytes}).first;
-        if (found->second.texture && afterUpload_ == AfterUpload::ReleasePixels) {
-            loaded.releasePixels();
-            if (reloaded) returnFreedMemory(); // else the decoded copy's pages stay with the process
-        }
+        found = uploads_.emplace(slot, Upload{upload(texture), texture.nearestFilter()}).first;
+        if (found->second.texture && afterUpload_ == AfterUpload::ReleasePixels)
+            const_cast<Texture&>(texture).releasePixels();
     }
     Upload& made = found->second;
     if (made.texture && made.nearest != texture.nearestFilter()) {
@@ -45,30 +37,6 @@ SDL_Texture* SdlTextureStore::get(const Texture& texture) {
         SDL_SetTextureScaleMode(made.texture.get(), scaleMode(made.nearest));
     }
     return made.texture.get();
-}
-
-void SdlTextureStore::evict(const Texture& texture) {
-    // A texture that cannot come back keeps its upload: the upload may be its only copy.
-    auto* slot = dynamic_cast<SdlTextureSlot*>(texture.backendData());
-    if (slot && texture.canReload()) uploads_.erase(slot);
-}
-
-bool SdlTextureStore::holds(const Texture& texture) const {
-    auto* slot = dynamic_cast<SdlTextureSlot*>(texture.backendData());
-    return slot && uploads_.count(slot) > 0;
-}
-
-void SdlTextureStore::returnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-size_t SdlTextureStore::uploadedBytes() const {
-    size_t bytes = 0;
-    for (const auto& [slot, made] : uploads_)
-        if (made.texture) bytes += made.bytes;
-    return bytes;
 }
 
 SdlTexturePtr SdlTextureStore::upload(const Texture& texture) const {
@@ -92,8 +60,7 @@ SdlTextureSlot::~SdlTextureSlot() {
 }
 
 void SdlTextureSlot::addStore(const std::shared_ptr<SdlTextureStore>& store) {
-    // A store that let go of its upload and makes it again is already listed.
-    std::erase_if(stores_, [&](const auto& weak) { return weak.expired() || weak.lock() == store; });
+    std::erase_if(stores_, [](const auto& weak) { return weak.expired(); });
     stores_.push_back(store);
 }
 

@@ -24,23 +24,15 @@ class SdlTextureStore : public std::enable_shared_from_this<SdlTextureStore> {
     SdlTextureStore(const SdlTextureStore&) = delete;
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
-    // nullptr when the texture cannot be made (logged once). A texture let go of is reloaded first.
+    // nullptr when the texture cannot be made (logged once).
     SDL_Texture* get(const Texture& texture);
-    // Lets go of the upload of a texture that can reload its pixels; a later get() makes it again.
-    void evict(const Texture& texture);
-    bool holds(const Texture& texture) const;
     size_t size() const { return uploads_.size(); }
-    // Texture memory of the uploads, 4 bytes a texel.
-    size_t uploadedBytes() const;
-    // Hands the pages of freed sheets back to the system: the allocator would keep them for the process.
-    static void returnFreedMemory();
 
   private:
     friend class SdlTextureSlot;
     struct Upload {
         SdlTexturePtr texture;
         bool nearest = false;
-        size_t bytes = 0;
     };
     void forget(const SdlTextureSlot* slot) { uploads_.erase(slot); }
     SdlTexturePtr upload(const Texture& texture) const;

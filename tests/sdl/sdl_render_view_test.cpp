@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include <SDL_image.h>
 
@@ -70,79 +69,6 @@ TEST(SdlRenderView, DropsDecodedPixelsOnceUploadedAndStillTakesScreenshots) {
         EXPECT_EQ((std::vector<int>{blue.r, blue.g, blue.b}), (std::vector<int>{40, 80, 255}));
         EXPECT_EQ((std::vector<int>{black.r, black.g, black.b}), (std::vector<int>{0, 0, 0}));
         std::filesystem::remove(file);
-    }
-    unsetenv("SDL_VIDEODRIVER"), unsetenv("SDL_AUDIODRIVER");
-}
-
-// Reads the window back through its own renderer.
-std::vector<uint8_t> windowPixels(px::Director& director) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "pomelix-window-sheets.png";
-    EXPECT_TRUE(director.getView()->screenshot(director.buildDrawList(), director, file.string()));
-    px::SdlSurfacePtr shot(IMG_Load(file.c_str()));
-    std::filesystem::remove(file);
-    if (!shot) return {};
-    px::SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
-    return {bytes, bytes + size_t(rgba->pitch) * size_t(rgba->h)};
-}
-
-// At a scene change a sheet no node of the new scene holds leaves the texture memory, and comes back,
-// drawing the same, when a scene uses it again; a sheet an open dialog holds stays, even while hidden.
-TEST(SdlRenderView, LetsGoOfSheetsTheNewSceneCannotDrawAndReloadsThemWhenDrawn) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1), setenv("SDL_AUDIODRIVER", "dummy", 1);
-    {
-        px::SdlVideo video;
-        ASSERT_TRUE(video.ready()) << video.error();
-        px::EngineOptions options;
-        options.contentRoot = POMELIX_CONTENT_DIR;
-        options.backend = std::make_unique<px::SdlBackend>(px::SdlBackendOptions{{240, 400}});
-        px::Engine engine(std::move(options));
-        px::Director& director = engine.director();
-        director.setView(engine.backend().createView("view test"));
-        auto* view = dynamic_cast<px::SdlRenderView*>(director.getView());
-        ASSERT_NE(view, nullptr);
-        director.setDesignResolution({240, 400}, px::FitPolicy::ShowAll);
-        px::Texture* menu = engine.textures().addImage("menu.png");
-        px::Texture* dialog = engine.textures().addImage("dlg.png");
-        ASSERT_TRUE(menu && dialog);
-        const auto sceneWith = [](std::vector<px::Texture*> shown, px::Texture* hidden) {
-            px::Scene* scene = px::Scene::create();
-            for (px::Texture* texture : shown) {
-                px::Sprite* sprite = px::Sprite::createWithTexture(texture);
-                sprite->setPosition(120, 200);
-                scene->addChild(sprite);
-            }
-            if (hidden) {
-                px::Sprite* sprite = px::Sprite::createWithTexture(hidden);
-                sprite->setVisible(false);
-                scene->addChild(sprite);
-            }
-            return scene;
-        };
-        const auto frame = [&] {
-            director.update(1.0f / 60);
-            director.drawFrame();
-        };
-
-        director.runWithScene(sceneWith({menu, dialog}, nullptr));
-        frame();
-        const std::vector<uint8_t> shown = windowPixels(director);
-        ASSERT_FALSE(shown.empty());
-        EXPECT_TRUE(view->textures().holds(*menu) && view->textures().holds(*dialog));
-
-        // The next scene draws neither sheet, but its dialog, not shown yet, is made from one.
-        director.replaceScene(sceneWith({}, dialog));
-        frame();
-        EXPECT_FALSE(view->textures().holds(*menu));
-        EXPECT_TRUE(menu->pixels().empty());
-        EXPECT_TRUE(view->textures().holds(*dialog));
-        EXPECT_EQ(view->textures().uploadedBytes(), size_t(dialog->width()) * dialog->height() * 4);
-
-        director.replaceScene(sceneWith({menu, dialog}, nullptr));
-        frame();
-        EXPECT_TRUE(view->textures().holds(*menu));
-        EXPECT_TRUE(menu->pixels().empty()); // reloaded for the upload, then let go of again
-        EXPECT_EQ(windowPixels(director), shown);
     }
     unsetenv("SDL_VIDEODRIVER"), unsetenv("SDL_AUDIODRIVER");
 }
