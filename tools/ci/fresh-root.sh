@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # CI: the README's quick start on a new machine. Makes a minimal Debian root (apt, git and make only) from this
-# machine's apt sources, clones this commit into it at this tree's path and runs `make run` and `make test`
-# there, so that a step missing from the install scripts fails. The root's build folder then becomes this
-# tree's (the same path and the same packages), for the CI steps that follow.
+# machine's apt sources, clones this commit into it at this tree's path and runs the commands given (the
+# README's two, `make run` and `make test`, by default) there, so that a step missing from the install scripts
+# fails. The root's build folder then becomes this tree's (the same path and the same packages), for the CI
+# steps that follow.
+# Usage: tools/ci/fresh-root.sh ['COMMAND' ...]   each COMMAND one line run in the clone, e.g. 'make test'
 # Env: POMELIX_APT_CACHE (downloaded packages kept between runs, mounted into the root; default
-# ~/.cache/pomelix-apt), FRESH_ROOT_MINUTES (the time bound, default 45), FRESH_ROOT_TEST_ARGS (added to
-# `make test` there), JOBS.
+# ~/.cache/pomelix-apt), FRESH_ROOT_MINUTES (the time bound, default 45), JOBS.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$PWD
+commands=("$@")
+[ ${#commands[@]} -gt 0 ] || commands=("make run" "make test")
 tools/apt-ensure.sh mmdebstrap
 [ -e build ] && { echo "fresh-root: $repo/build exists; this step makes it" >&2; exit 1; }
 
@@ -27,7 +30,7 @@ git bundle create -q "$work/repo.bundle" HEAD
 testdata=$(cd .. && pwd)/shared/testdata
 cat > "$work/quick-start.sh" <<EOF
 #!/bin/bash
-# Runs inside the root: a clone, then the README's two commands, each timed.
+# Runs inside the root: a clone, then the commands given, each timed.
 set -u
 git clone -q /tmp/repo.bundle "$repo" && cd "$repo" || exit 1
 status=0
@@ -38,8 +41,7 @@ step() {
   echo "fresh-root: \$* exited \$rc after \$(( \$(date +%s) - start )) s"
   [ \$rc -eq 0 ] || status=1
 }
-step make run
-step make test ${FRESH_ROOT_TEST_ARGS:-}
+$(for command in "${commands[@]}"; do echo "step $command"; done)
 exit \$status
 EOF
 
